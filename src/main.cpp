@@ -1,2 +1,4 @@
 // Orvik: steer a fox cub across the ice.
-int main() { return 0; }
+int main() {
+    return 0;
+}
