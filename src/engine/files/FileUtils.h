@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// FileUtils finds the game's resources and reads and writes files. A resource name is looked up in an
+// ordered list of search paths; the first folder that holds it wins, and folders that do not exist are
+// simply passed over. A relative search path is taken from the folder that holds the program, so "res"
+// means the resources beside the executable whatever the working folder. Resource names never climb out
+// of the folder they are looked up in. Writes replace a file in one step (temporary file, sync, rename),
+// so a crash leaves either the old or the new content, never a mix.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // The folder of the running program, ending in "/".
+    static std::string getExecutableDirectory();
+
+    // "res/" beside the program: the search path used while none has been set.
+    const std::string& getDefaultResourceRootPath() const { return defaultRoot_; }
+    void setDefaultResourceRootPath(const std::string& path);
+
+    // Paths are kept in order, each once and ending in "/"; relative ones are made absolute at once.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The absolute path of an existing file or folder, or "" when no search path holds it. An absolute
+    // name is returned unchanged when it exists.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& dirPath) const;
+    static bool isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+    // Whole contents of a resource or an absolute file; empty when it is missing or unreadable.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+
+    // Replace the file at an absolute path atomically; false (and the old file kept) on any failure.
+    bool writeStringToFile(std::string_view text, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+
+    // $XDG_DATA_HOME/orvik/ or ~/.local/share/orvik/, created when missing, always ending in "/".
+    std::string getWritablePath() const;
+
+    bool createDirectory(const std::string& dirPath) const;
+    bool removeFile(const std::string& fullPath) const;
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
+    // Entries of a folder as full paths, sorted; folders end in "/".
+    std::vector<std::string> listFiles(const std::string& dirPath) const;
+
+    // Lexically resolves "." and ".." in a relative name; false when it would climb above its start.
+    static bool normalizeRelative(std::string_view name, std::string& out);
+
+private:
+    FileUtils();
+    std::string absoluteFolder(const std::string& path) const;
+    bool writeBytes(const void* bytes, size_t size, const std::string& fullPath) const;
+
+    std::string defaultRoot_;
+    std::vector<std::string> searchPaths_;
+};
+
+} // namespace engine
