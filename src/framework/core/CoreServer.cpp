@@ -8,9 +8,13 @@ CORE_IMPLEMENT_RTTI(CoreServer, "Core::CoreServer", &RefCount::ms_Rtti, nullptr)
 
 CoreServer* CoreServer::ms_pSingleton = nullptr;
 
-std::shared_ptr<CoreServer> CoreServer::Create() { return std::make_shared<CoreServer>(); }
+std::shared_ptr<CoreServer> CoreServer::Create() {
+    return std::make_shared<CoreServer>();
+}
 
-CoreServer::CoreServer() { ms_pSingleton = this; }
+CoreServer::CoreServer() {
+    ms_pSingleton = this;
+}
 
 CoreServer::~CoreServer() {
     if (m_IsOpen) {

@@ -27,7 +27,9 @@ void Factory::Register(const Rtti* rtti, const Util::String& name) {
     }
 }
 
-bool Factory::ClassExists(const Util::String& name) const { return m_Table.Contains(name); }
+bool Factory::ClassExists(const Util::String& name) const {
+    return m_Table.Contains(name);
+}
 
 const Rtti* Factory::GetClassRtti(const Util::String& name) const {
     const Rtti* const* found = m_Table.Find(name);

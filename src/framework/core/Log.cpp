@@ -10,7 +10,9 @@
 
 namespace {
 
-IO::Console* CurrentConsole() { return IO::Console::Instance(); }
+IO::Console* CurrentConsole() {
+    return IO::Console::Instance();
+}
 
 // Formats and drops: a message logged before the console exists costs the same as one that is shown.
 void Drop(const char* fmt, va_list args) {
@@ -38,16 +40,16 @@ void g_printf2(const char* fmt, ...) {
     }
 }
 
-#define ORVIK_LOG_LEVEL(function, method)                                                                   \
-    void function(const char* fmt, ...) {                                                                  \
-        va_list args;                                                                                      \
-        va_start(args, fmt);                                                                               \
-        if (IO::Console* console = CurrentConsole()) {                                                     \
-            console->method(fmt, args);                                                                    \
-        } else {                                                                                           \
-            Drop(fmt, args);                                                                               \
-        }                                                                                                  \
-        va_end(args);                                                                                      \
+#define ORVIK_LOG_LEVEL(function, method)                                                                    \
+    void function(const char* fmt, ...) {                                                                    \
+        va_list args;                                                                                        \
+        va_start(args, fmt);                                                                                 \
+        if (IO::Console* console = CurrentConsole()) {                                                       \
+            console->method(fmt, args);                                                                      \
+        } else {                                                                                             \
+            Drop(fmt, args);                                                                                 \
+        }                                                                                                    \
+        va_end(args);                                                                                        \
     }
 
 ORVIK_LOG_LEVEL(g_error, Error)

@@ -7,9 +7,13 @@ namespace Core {
 Rtti RefCount::ms_Rtti("RefCount", &RefCount::FactoryCreator, nullptr, static_cast<int>(sizeof(RefCount)),
                        nullptr);
 
-std::shared_ptr<RefCount> RefCount::Create() { return std::make_shared<RefCount>(); }
+std::shared_ptr<RefCount> RefCount::Create() {
+    return std::make_shared<RefCount>();
+}
 
-std::shared_ptr<RefCount> RefCount::FactoryCreator() { return Create(); }
+std::shared_ptr<RefCount> RefCount::FactoryCreator() {
+    return Create();
+}
 
 bool RefCount::RegisterWithFactory() {
     if (!Factory::Instance()->ClassExists(ms_Rtti.GetName())) {

@@ -15,7 +15,9 @@ Rtti::Rtti(const char* name, Creator creator, const Rtti* parent, int instanceSi
     }
 }
 
-std::shared_ptr<RefCount> Rtti::Create() const { return m_Creator ? m_Creator() : nullptr; }
+std::shared_ptr<RefCount> Rtti::Create() const {
+    return m_Creator ? m_Creator() : nullptr;
+}
 
 bool Rtti::IsDerivedFrom(const Rtti& other) const {
     for (const Rtti* r = this; r != nullptr; r = r->m_pParent) {
@@ -35,8 +37,12 @@ bool Rtti::IsDerivedFrom(const Util::String& name) const {
     return false;
 }
 
-void* Rtti::AllocInstanceMemory() const { return std::malloc(m_InstanceSize > 0 ? m_InstanceSize : 1); }
+void* Rtti::AllocInstanceMemory() const {
+    return std::malloc(m_InstanceSize > 0 ? m_InstanceSize : 1);
+}
 
-void Rtti::FreeInstanceMemory(void* memory) { std::free(memory); }
+void Rtti::FreeInstanceMemory(void* memory) {
+    std::free(memory);
+}
 
 } // namespace Core

@@ -22,9 +22,13 @@ void WriteLogEntry(const char* text) {
 
 } // namespace
 
-void AndroidConsoleHandler::DebugOut(const Util::String& text) { WriteLogEntry(text.AsCharPtr()); }
+void AndroidConsoleHandler::DebugOut(const Util::String& text) {
+    WriteLogEntry(text.AsCharPtr());
+}
 
-void AndroidConsoleHandler::Print(const Util::String& text) { DebugOut(text); }
+void AndroidConsoleHandler::Print(const Util::String& text) {
+    DebugOut(text);
+}
 
 void AndroidConsoleHandler::Error(const Util::String& text) {
     Util::String line;
@@ -50,8 +54,12 @@ void AndroidConsoleHandler::Network(const Util::String& text) {
     DebugOut(line);
 }
 
-bool AndroidConsoleHandler::HasInput() { return false; }
+bool AndroidConsoleHandler::HasInput() {
+    return false;
+}
 
-Util::String AndroidConsoleHandler::GetInput() { return Util::String(); }
+Util::String AndroidConsoleHandler::GetInput() {
+    return Util::String();
+}
 
 } // namespace ANDROID_OS

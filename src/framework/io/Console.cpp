@@ -8,9 +8,13 @@ CORE_IMPLEMENT_RTTI(Console, "IO::Console", &Core::RefCount::ms_Rtti, nullptr)
 
 Console* Console::ms_pSingleton = nullptr;
 
-std::shared_ptr<Console> Console::Create() { return std::make_shared<Console>(); }
+std::shared_ptr<Console> Console::Create() {
+    return std::make_shared<Console>();
+}
 
-Console::Console() { ms_pSingleton = this; }
+Console::Console() {
+    ms_pSingleton = this;
+}
 
 Console::~Console() {
     if (m_IsOpen) {
@@ -82,20 +86,22 @@ void Console::Dispatch(HandlerMethod method, const Util::String& text) {
     }
 }
 
-void Console::Print(const Util::String& text) { Dispatch(&ConsoleHandler::Print, text); }
+void Console::Print(const Util::String& text) {
+    Dispatch(&ConsoleHandler::Print, text);
+}
 
-#define ORVIK_CONSOLE_LEVEL(method, suffix)                                                                 \
-    void Console::method(const char* fmt, va_list args) {                                                  \
-        Util::String text;                                                                                 \
-        text.FormatArgList(fmt, args);                                                                     \
-        text.Append(suffix);                                                                               \
-        Dispatch(&ConsoleHandler::method, text);                                                           \
-    }                                                                                                      \
-    void Console::method(const char* fmt, ...) {                                                           \
-        va_list args;                                                                                      \
-        va_start(args, fmt);                                                                               \
-        method(fmt, args);                                                                                 \
-        va_end(args);                                                                                      \
+#define ORVIK_CONSOLE_LEVEL(method, suffix)                                                                  \
+    void Console::method(const char* fmt, va_list args) {                                                    \
+        Util::String text;                                                                                   \
+        text.FormatArgList(fmt, args);                                                                       \
+        text.Append(suffix);                                                                                 \
+        Dispatch(&ConsoleHandler::method, text);                                                             \
+    }                                                                                                        \
+    void Console::method(const char* fmt, ...) {                                                             \
+        va_list args;                                                                                        \
+        va_start(args, fmt);                                                                                 \
+        method(fmt, args);                                                                                   \
+        va_end(args);                                                                                        \
     }
 
 ORVIK_CONSOLE_LEVEL(Print, "")

@@ -4,11 +4,17 @@ namespace IO {
 
 CORE_IMPLEMENT_CLASS(ConsoleHandler, "IO::ConsoleHandler", &Core::RefCount::ms_Rtti, nullptr)
 
-ConsoleHandler::~ConsoleHandler() { m_IsOpen = false; }
+ConsoleHandler::~ConsoleHandler() {
+    m_IsOpen = false;
+}
 
-void ConsoleHandler::Open() { m_IsOpen = true; }
+void ConsoleHandler::Open() {
+    m_IsOpen = true;
+}
 
-void ConsoleHandler::Close() { m_IsOpen = false; }
+void ConsoleHandler::Close() {
+    m_IsOpen = false;
+}
 
 // The base handler drops every message.
 void ConsoleHandler::Update() {}
@@ -19,8 +25,12 @@ void ConsoleHandler::Confirm(const Util::String&) {}
 void ConsoleHandler::DebugOut(const Util::String&) {}
 void ConsoleHandler::Network(const Util::String&) {}
 
-bool ConsoleHandler::HasInput() { return false; }
+bool ConsoleHandler::HasInput() {
+    return false;
+}
 
-Util::String ConsoleHandler::GetInput() { return Util::String(); }
+Util::String ConsoleHandler::GetInput() {
+    return Util::String();
+}
 
 } // namespace IO

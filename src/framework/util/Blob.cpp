@@ -4,9 +4,13 @@
 
 namespace Util {
 
-Blob::Blob(const void* data, int size) { Set(data, size); }
+Blob::Blob(const void* data, int size) {
+    Set(data, size);
+}
 
-Blob::Blob(const Blob& other) { *this = other; }
+Blob::Blob(const Blob& other) {
+    *this = other;
+}
 
 Blob& Blob::operator=(const Blob& other) {
     if (this != &other) {
@@ -16,7 +20,9 @@ Blob& Blob::operator=(const Blob& other) {
     return *this;
 }
 
-Blob::~Blob() { delete[] m_pData; }
+Blob::~Blob() {
+    delete[] m_pData;
+}
 
 void Blob::SetSize(int size) {
     if (size <= 0) {

@@ -9,8 +9,12 @@
 
 namespace Util {
 
-inline int HashOf(const String& key) { return key.HashCode(); }
-inline int HashOf(int key) { return key & 0x7FFFFFFF; }
+inline int HashOf(const String& key) {
+    return key.HashCode();
+}
+inline int HashOf(int key) {
+    return key & 0x7FFFFFFF;
+}
 
 // A hash table with a fixed number of buckets, each a key-sorted array searched by binary search.
 // Add does not test for a present key; callers that need unique keys test Contains first.
@@ -39,7 +43,8 @@ public:
             return nullptr;
         }
         Array<Pair>& bucket = Bucket(key);
-        int index = bucket.Size() == 1 ? (bucket[0].Key() == key ? 0 : -1) : bucket.BinarySearchIndex(Pair(key));
+        int index =
+            bucket.Size() == 1 ? (bucket[0].Key() == key ? 0 : -1) : bucket.BinarySearchIndex(Pair(key));
         return index == -1 ? nullptr : &bucket[index].Value();
     }
     const V* Find(const K& key) const { return const_cast<HashTable*>(this)->Find(key); }

@@ -26,19 +26,33 @@ bool InSet(char c, const String& set) {
 
 } // namespace
 
-String::String() : m_pHeap(nullptr), m_Length(0), m_HeapCapacity(0) { m_Inline[0] = '\0'; }
+String::String() : m_pHeap(nullptr), m_Length(0), m_HeapCapacity(0) {
+    m_Inline[0] = '\0';
+}
 
-String::String(const char* text) : String() { SetCharPtr(text); }
+String::String(const char* text) : String() {
+    SetCharPtr(text);
+}
 
-String::String(const char* text, int len) : String() { Set(text, len); }
+String::String(const char* text, int len) : String() {
+    Set(text, len);
+}
 
-String::String(const std::string& text) : String() { Set(text.data(), static_cast<int>(text.size())); }
+String::String(const std::string& text) : String() {
+    Set(text.data(), static_cast<int>(text.size()));
+}
 
-String::String(const String& other) : String() { SetCharPtr(other.AsCharPtr()); }
+String::String(const String& other) : String() {
+    SetCharPtr(other.AsCharPtr());
+}
 
-String::String(String&& other) noexcept : String() { *this = std::move(other); }
+String::String(String&& other) noexcept : String() {
+    *this = std::move(other);
+}
 
-String::~String() { FreeHeap(); }
+String::~String() {
+    FreeHeap();
+}
 
 String& String::operator=(const String& other) {
     if (this != &other) {
@@ -135,7 +149,9 @@ void String::SetCharPtr(const char* text) {
     Set(text, static_cast<int>(std::strlen(text)));
 }
 
-void String::Clear() { Set("", 0); }
+void String::Clear() {
+    Set("", 0);
+}
 
 void String::Format(const char* fmt, ...) {
     va_list args;
@@ -257,7 +273,9 @@ String String::ExtractRange(int start, int n) const {
     return String(AsCharPtr() + start, n);
 }
 
-String String::ExtractToEnd(int start) const { return ExtractRange(start, m_Length - start); }
+String String::ExtractToEnd(int start) const {
+    return ExtractRange(start, m_Length - start);
+}
 
 int String::FindStringIndex(const String& sub, int start) const {
     if (start < 0) {
@@ -608,13 +626,21 @@ bool String::MatchPattern(const String& text, const String& pattern) {
     return MatchFrom(text.AsCharPtr(), pattern.AsCharPtr());
 }
 
-int String::AsInt() const { return std::atoi(AsCharPtr()); }
+int String::AsInt() const {
+    return std::atoi(AsCharPtr());
+}
 
-long String::AsLong() const { return std::atol(AsCharPtr()); }
+long String::AsLong() const {
+    return std::atol(AsCharPtr());
+}
 
-float String::AsFloat() const { return static_cast<float>(std::strtod(AsCharPtr(), nullptr)); }
+float String::AsFloat() const {
+    return static_cast<float>(std::strtod(AsCharPtr(), nullptr));
+}
 
-intptr_t String::AsPtr() const { return static_cast<intptr_t>(std::atoi(AsCharPtr())); }
+intptr_t String::AsPtr() const {
+    return static_cast<intptr_t>(std::atoi(AsCharPtr()));
+}
 
 bool String::IsValidBool() const {
     static const char* const words[] = {"no", "yes", "off", "on", "false", "true"};
@@ -644,7 +670,9 @@ String String::FromPtr(const void* ptr) {
 
 namespace {
 
-float TokenAsFloat(const Array<String>& tokens, int i) { return i < tokens.Size() ? tokens[i].AsFloat() : 0.0f; }
+float TokenAsFloat(const Array<String>& tokens, int i) {
+    return i < tokens.Size() ? tokens[i].AsFloat() : 0.0f;
+}
 
 } // namespace
 
@@ -675,32 +703,68 @@ Math::matrix44 String::AsMatrix44() const {
     return m;
 }
 
-int String::StrCmp(const char* a, const char* b) { return std::strcmp(a, b); }
+int String::StrCmp(const char* a, const char* b) {
+    return std::strcmp(a, b);
+}
 
-int String::StrLen(const char* text) { return static_cast<int>(std::strlen(text)); }
+int String::StrLen(const char* text) {
+    return static_cast<int>(std::strlen(text));
+}
 
-const char* String::StrChr(const char* text, int c) { return std::strchr(text, c); }
+const char* String::StrChr(const char* text, int c) {
+    return std::strchr(text, c);
+}
 
-bool String::IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool String::IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool String::IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool String::IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
 
-bool String::IsAlNum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool String::IsAlNum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
-bool String::IsLower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
+bool String::IsLower(char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
 
-bool String::IsUpper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
+bool String::IsUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
 
-bool operator==(const String& a, const String& b) { return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) == 0; }
-bool operator!=(const String& a, const String& b) { return !(a == b); }
-bool operator==(const String& a, const char* b) { return std::strcmp(a.AsCharPtr(), b ? b : "") == 0; }
-bool operator==(const char* a, const String& b) { return b == a; }
-bool operator!=(const String& a, const char* b) { return !(a == b); }
-bool operator!=(const char* a, const String& b) { return !(b == a); }
-bool operator<(const String& a, const String& b) { return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) < 0; }
-bool operator>(const String& a, const String& b) { return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) > 0; }
-bool operator<=(const String& a, const String& b) { return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) <= 0; }
-bool operator>=(const String& a, const String& b) { return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) >= 0; }
+bool operator==(const String& a, const String& b) {
+    return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) == 0;
+}
+bool operator!=(const String& a, const String& b) {
+    return !(a == b);
+}
+bool operator==(const String& a, const char* b) {
+    return std::strcmp(a.AsCharPtr(), b ? b : "") == 0;
+}
+bool operator==(const char* a, const String& b) {
+    return b == a;
+}
+bool operator!=(const String& a, const char* b) {
+    return !(a == b);
+}
+bool operator!=(const char* a, const String& b) {
+    return !(b == a);
+}
+bool operator<(const String& a, const String& b) {
+    return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) < 0;
+}
+bool operator>(const String& a, const String& b) {
+    return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) > 0;
+}
+bool operator<=(const String& a, const String& b) {
+    return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) <= 0;
+}
+bool operator>=(const String& a, const String& b) {
+    return std::strcmp(a.AsCharPtr(), b.AsCharPtr()) >= 0;
+}
 
 String operator+(const String& a, const String& b) {
     String result(a);
@@ -708,6 +772,8 @@ String operator+(const String& a, const String& b) {
     return result;
 }
 
-std::ostream& operator<<(std::ostream& out, const String& text) { return out << text.AsCharPtr(); }
+std::ostream& operator<<(std::ostream& out, const String& text) {
+    return out << text.AsCharPtr();
+}
 
 } // namespace Util

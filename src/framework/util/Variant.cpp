@@ -6,7 +6,9 @@
 
 namespace Util {
 
-Variant::Variant(const Variant& other) { Copy(other); }
+Variant::Variant(const Variant& other) {
+    Copy(other);
+}
 
 Variant& Variant::operator=(const Variant& other) {
     if (this != &other) {
@@ -16,7 +18,9 @@ Variant& Variant::operator=(const Variant& other) {
     return *this;
 }
 
-Variant::~Variant() { Delete(); }
+Variant::~Variant() {
+    Delete();
+}
 
 Variant& Variant::operator=(const char* text) {
     SetString(text);
@@ -202,7 +206,9 @@ void Variant::SetString(const std::string& value) {
     m_Value.ptr = new std::string(value);
 }
 
-void Variant::SetString(const char* value) { SetString(std::string(value ? value : "")); }
+void Variant::SetString(const char* value) {
+    SetString(std::string(value ? value : ""));
+}
 
 void Variant::SetMatrix44(const Math::matrix44& value) {
     Reset(Matrix44);
@@ -259,15 +265,25 @@ void Variant::SetVoidPtr(void* value) {
     m_Value.ptr = value;
 }
 
-int Variant::GetInt() const { return m_Type == Int ? m_Value.i : 0; }
+int Variant::GetInt() const {
+    return m_Type == Int ? m_Value.i : 0;
+}
 
-int64_t Variant::GetInt64() const { return m_Type == Int64 ? m_Value.i64 : 0; }
+int64_t Variant::GetInt64() const {
+    return m_Type == Int64 ? m_Value.i64 : 0;
+}
 
-float Variant::GetFloat() const { return m_Type == Float ? m_Value.f : 0.0f; }
+float Variant::GetFloat() const {
+    return m_Type == Float ? m_Value.f : 0.0f;
+}
 
-long Variant::GetLong() const { return m_Type == Long ? m_Value.l : 0; }
+long Variant::GetLong() const {
+    return m_Type == Long ? m_Value.l : 0;
+}
 
-bool Variant::GetBool() const { return m_Type == Bool ? m_Value.b : false; }
+bool Variant::GetBool() const {
+    return m_Type == Bool ? m_Value.b : false;
+}
 
 Math::float2 Variant::GetFloat2() const {
     return m_Type == Float2 ? Math::float2(m_Value.f4[0], m_Value.f4[1]) : Math::float2();
@@ -335,6 +351,8 @@ const Array<Util::Blob>& Variant::GetBlobArray() const {
     return m_Type == BlobArray ? *Payload<Array<Util::Blob>>() : EmptyValue<Array<Util::Blob>>();
 }
 
-void* Variant::GetVoidPtr() const { return m_Type == VoidPtr ? m_Value.ptr : nullptr; }
+void* Variant::GetVoidPtr() const {
+    return m_Type == VoidPtr ? m_Value.ptr : nullptr;
+}
 
 } // namespace Util

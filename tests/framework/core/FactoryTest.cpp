@@ -70,10 +70,8 @@ TEST(Factory, DerivedClassListFollowsParentChains) {
         hasRoot = hasRoot || r == &Core::RefCount::ms_Rtti;
     }
     EXPECT_TRUE(hasRoot);
-    EXPECT_EQ(all.Size(), Core::Factory::Instance()->Count() - 1 - (Core::Factory::Instance()->ClassExists(
-                                                                         "Property::PropertyData")
-                                                                         ? 1
-                                                                         : 0));
+    EXPECT_EQ(all.Size(), Core::Factory::Instance()->Count() - 1 -
+                              (Core::Factory::Instance()->ClassExists("Property::PropertyData") ? 1 : 0));
 }
 
 TEST(Rtti, DerivationByRecordAndByName) {

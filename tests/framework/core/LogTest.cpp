@@ -53,7 +53,8 @@ TEST(Log, BarfBannersAreErrorsThatDoNotStop) {
     g_barf2("a == b", "never", "file.cpp", 13);
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(console.handler->lines.size(), 2u);
-    EXPECT_EQ(console.handler->lines[0], "E:*** ASSERTION ***\nexpression: a == b\nfile: file.cpp\nline: 12\n\n");
+    EXPECT_EQ(console.handler->lines[0],
+              "E:*** ASSERTION ***\nexpression: a == b\nfile: file.cpp\nline: 12\n\n");
     EXPECT_NE(console.handler->lines[1].find("programmer says: never\n"), std::string::npos);
     EXPECT_NE(console.handler->lines[1].find("line: 13\n"), std::string::npos);
 }
@@ -114,9 +115,8 @@ TEST(AssertDeathTest, ReportsFileLineAndMessageThenEnds) {
     EXPECT_DEATH(
         {
             Core::SetMessageBoxHook(&RecordMessageBox);
-            Core::SetMessageBoxHook([](const char* m, const char* t) {
-                fprintf(stderr, "box<%s|%s>", t, m);
-            });
+            Core::SetMessageBoxHook(
+                [](const char* m, const char* t) { fprintf(stderr, "box<%s|%s>", t, m); });
             _k8assert("m %d", "f", 1);
         },
         "box<error\\|m %d>");

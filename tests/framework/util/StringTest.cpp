@@ -85,8 +85,7 @@ TEST(String, CopyToBufferAlwaysTerminates) {
 
 TEST(String, Tokenize) {
     EXPECT_EQ(Tokens(String(",a,,b ").Tokenize(" ,")), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(Tokens(String("a \"b c\" d").Tokenize(" ", '"')),
-              (std::vector<std::string>{"a", "b c", "d"}));
+    EXPECT_EQ(Tokens(String("a \"b c\" d").Tokenize(" ", '"')), (std::vector<std::string>{"a", "b c", "d"}));
     EXPECT_EQ(Tokens(String("a \"b c").Tokenize(" ", '"')), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(Tokens(String("x \"\" y").Tokenize(" ", '"')), (std::vector<std::string>{"x", "", "y"}));
 
@@ -201,12 +200,23 @@ TEST(String, MatchPattern) {
         bool match;
     };
     const Case cases[] = {
-        {"file.xml", "*.xml", true},  {"file.xml", "*.png", false}, {"abc", "a?c", true},
-        {"abc", "a?", false},         {"", "*", true},              {"abc", "*", true},
-        {"a*c", "a\\*c", true},       {"abc", "a\\*c", false},      {"abc", "abc\\", false},
-        {"b", "[a-c]", true},         {"b", "[c-a]", true},         {"d", "[a-c]", false},
-        {"x", "[xyz]", true},         {"x", "[xyz", false},         {"abXcd", "ab*cd", true},
-        {"abcd", "a*b*d", true},      {"abc", "ab*cd", false},
+        {"file.xml", "*.xml", true},
+        {"file.xml", "*.png", false},
+        {"abc", "a?c", true},
+        {"abc", "a?", false},
+        {"", "*", true},
+        {"abc", "*", true},
+        {"a*c", "a\\*c", true},
+        {"abc", "a\\*c", false},
+        {"abc", "abc\\", false},
+        {"b", "[a-c]", true},
+        {"b", "[c-a]", true},
+        {"d", "[a-c]", false},
+        {"x", "[xyz]", true},
+        {"x", "[xyz", false},
+        {"abXcd", "ab*cd", true},
+        {"abcd", "a*b*d", true},
+        {"abc", "ab*cd", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);
