@@ -14,7 +14,7 @@ bool isDamageCode(int rc) {
 } // namespace
 
 SqliteConnection::~SqliteConnection() {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
 }
 
 bool SqliteConnection::open(const std::string& path) {
@@ -81,7 +81,7 @@ std::string SqliteConnection::lastError() const {
 bool SqliteConnection::fail(const std::string& why, bool damaged) {
     error_ = why;
     damaged_ = damaged;
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     return false;
 }
