@@ -3,7 +3,8 @@
 
 abc2midi makes a MIDI file of the tune, FluidSynth plays it on a General MIDI sound font, and
 ffmpeg brings it to the music loudness (two passes of EBU R128 loudness normalisation, linear
-when the peak allows it) and encodes it. Every track thus plays at the same loudness.
+when the peak allows it), cuts the silence the synthesiser leaves after the last note (keeping a
+half-second fade) and encodes it. Every track thus plays at the same loudness.
 
 usage: render_music.py SOURCE.abc OUTPUT.mp3 SOUNDFONT.sf2
 """
@@ -21,6 +22,8 @@ TARGET_LUFS = -20.0
 TRUE_PEAK_DB = -2.0
 LOUDNESS_RANGE = 11.0
 MIN_SECONDS = 5.0
+SILENCE_DB = -60
+TAIL_SECONDS = 0.5
 
 
 def make_midi(source, midi):
@@ -36,7 +39,9 @@ def synthesise(source, midi, wav, soundfont):
 
 
 def measure(source, wav):
-    filter_ = f"loudnorm=I={TARGET_LUFS}:TP={TRUE_PEAK_DB}:LRA={LOUDNESS_RANGE}:print_format=json"
+    """Loudness figures for the second pass, and where the trailing silence begins."""
+    filter_ = (f"silencedetect=n={SILENCE_DB}dB:d=0.3,"
+               f"loudnorm=I={TARGET_LUFS}:TP={TRUE_PEAK_DB}:LRA={LOUDNESS_RANGE}:print_format=json")
     done = run(source, ["ffmpeg", "-nostdin", "-hide_banner", "-i", wav, "-af", filter_, "-f", "null",
                         "-"], "ffmpeg loudness measurement")
     found = re.search(r"\{[^{}]*\"input_i\"[^{}]*\}", done.stderr, re.S)
@@ -45,6 +50,14 @@ def measure(source, wav):
     figures = json.loads(found.group(0))
     if float(figures["input_i"]) < -70:
         fail(source, "the rendered music is silent")
+    starts = [float(t) for t in re.findall(r"silence_start: (-?[\d.]+)", done.stderr)]
+    ends = re.findall(r"silence_end: ([\d.]+)", done.stderr)
+    length = duration(wav)
+    # Silence that runs to the end of the file: the synthesiser's tail after the last note died.
+    if starts and (len(ends) < len(starts) or abs(float(ends[-1]) - length) < 0.05):
+        figures["end"] = max(starts[-1] + TAIL_SECONDS, MIN_SECONDS)
+    else:
+        figures["end"] = length
     return figures
 
 
@@ -52,7 +65,9 @@ def encode(source, wav, figures, output):
     filter_ = (f"loudnorm=I={TARGET_LUFS}:TP={TRUE_PEAK_DB}:LRA={LOUDNESS_RANGE}"
                f":measured_I={figures['input_i']}:measured_TP={figures['input_tp']}"
                f":measured_LRA={figures['input_lra']}:measured_thresh={figures['input_thresh']}"
-               f":offset={figures['target_offset']}:linear=true")
+               f":offset={figures['target_offset']}:linear=true,"
+               f"atrim=end={figures['end']:.3f},afade=t=out:st={figures['end'] - TAIL_SECONDS:.3f}"
+               f":d={TAIL_SECONDS}")
     run(source, ["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", wav, "-af", filter_, "-ar",
                  str(RATE), "-codec:a", "libmp3lame", "-q:a", "3", "-f", "mp3", output], "ffmpeg")
 

@@ -5,9 +5,9 @@ An effect is a list of layers, each an oscillator or noise with its own pitch, e
 mixed and then brought to a common loudness so that all effects sit level with each other. The
 format (docs/assets.md has the full table):
 
-    # comment                      ; so is a semicolon to the end of a line
+    # comment                      # or ; at a line's start or after a space: C#5 is a note
     [effect]                       one optional section of settings for the whole effect
-    level = -16                    loudest 50 ms RMS in dBFS after normalising (default -16)
+    level = -14                    loudness of the loudest 100 ms, K-weighted (LUFS; default -14)
     length = 0.4                   seconds; default: where the last layer ends
 
     [click]                        every other section is a layer; its name is only a label
@@ -35,14 +35,15 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import fail, main_guard, publish, run, temp_path  # noqa: E402
+from loudness import loudest_window  # noqa: E402
 
 RATE = 44100
 PEAK_CEILING_DB = -1.5
-DEFAULT_LEVEL_DB = -16.0
-WINDOW_SECONDS = 0.05
+DEFAULT_LEVEL_LUFS = -14.0
 MIN_FADE = 0.003
 MAX_LENGTH = 8.0
 WAVES = ("sine", "triangle", "square", "saw", "pulse", "noise")
+COMMENT = re.compile(r"(?:^|\s)[#;]")
 NOTE = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
 SEMITONE = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 
@@ -153,11 +154,11 @@ def set_layer(source, line, layer, key, value):
 
 
 def parse(source, text):
-    settings = {"level": DEFAULT_LEVEL_DB, "length": None}
+    settings = {"level": DEFAULT_LEVEL_LUFS, "length": None}
     layers = []
     section = None
     for lineno, raw in enumerate(text.splitlines(), 1):
-        line = re.split(r"[#;]", raw, maxsplit=1)[0].strip()
+        line = COMMENT.split(raw, maxsplit=1)[0].strip()
         if not line:
             continue
         header = re.fullmatch(r"\[([A-Za-z0-9_ -]+)\]", line)
@@ -254,12 +255,15 @@ def pitch_at(layer, time, progress):
 
 
 def note_envelope(layer, time):
-    """Each note of a run restarts a short attack and decays, like a struck key."""
+    """Each note of a run starts and ends with a short fade, so the change of pitch never clicks."""
     if not layer.notes:
         return 1.0
-    local = time - int(time / layer.step) * layer.step
+    index = int(time / layer.step)
+    local = time - index * layer.step
     if local < MIN_FADE:
         return 0.5 - 0.5 * math.cos(math.pi * local / MIN_FADE)
+    if index < len(layer.notes) - 1 and layer.step - local < MIN_FADE:
+        return 0.5 - 0.5 * math.cos(math.pi * (layer.step - local) / MIN_FADE)
     return 1.0
 
 
@@ -309,16 +313,6 @@ def render_layer(layer, total, rng):
     return out
 
 
-def loudest_window(samples):
-    size = max(1, int(WINDOW_SECONDS * RATE))
-    squares = [s * s for s in samples]
-    best = running = sum(squares[:size])
-    for i in range(size, len(squares)):
-        running += squares[i] - squares[i - size]
-        best = max(best, running)
-    return math.sqrt(max(best, 0.0) / min(size, len(samples)))
-
-
 def master(source, settings, layers):
     end = max(layer.at + layer.length for layer in layers)
     length = settings["length"] or end
@@ -337,11 +331,11 @@ def master(source, settings, layers):
         mix[i] *= i / fade_in
     for i in range(min(fade_out, total)):
         mix[total - 1 - i] *= i / fade_out
-    rms = loudest_window(mix)
+    loudness = loudest_window(mix, RATE)
     peak = max(abs(s) for s in mix)
-    if rms <= 1e-9 or peak <= 1e-9:
+    if loudness < -100 or peak <= 1e-9:
         fail(source, "the effect is silent")
-    gain = 10 ** (settings["level"] / 20) / rms
+    gain = 10 ** ((settings["level"] - loudness) / 20)
     gain = min(gain, 10 ** (PEAK_CEILING_DB / 20) / peak)
     return [s * gain for s in mix]
 
