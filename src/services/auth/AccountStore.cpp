@@ -64,30 +64,11 @@ bool AccountStore::openFile() {
         failure_ = "the password library cannot start";
         return false;
     }
-    if (!connection_.open(folder_ + "/accounts.db")) {
-        failure_ = connection_.error();
-        return false;
-    }
-    long long id = connection_.queryInt("PRAGMA application_id", -1);
-    long long tables = connection_.queryInt("SELECT count(*) FROM sqlite_master", -1);
-    if (!(id == 0 && tables == 0) && id != kApplicationId) {
-        failure_ = "accounts.db is not an account file";
-        return false;
-    }
-    if (!connection_.makeDurable()) {
-        failure_ = connection_.error();
-        return false;
-    }
-    if (id == kApplicationId) {
-        return true;
-    }
-    SqliteTransaction transaction(connection_);
-    bool created =
-        connection_.exec("CREATE TABLE account (email TEXT PRIMARY KEY NOT NULL, uid TEXT NOT NULL "
-                         "UNIQUE, hash TEXT NOT NULL)") &&
-        connection_.exec("PRAGMA application_id = 1330796109") && transaction.commit();
-    failure_ = created ? "" : "cannot create accounts.db: " + connection_.lastError();
-    return created;
+    bool opened = connection_.openOwned(folder_ + "/accounts.db", kApplicationId,
+                                        "CREATE TABLE account (email TEXT PRIMARY KEY NOT NULL, uid TEXT NOT "
+                                        "NULL UNIQUE, hash TEXT NOT NULL)");
+    failure_ = opened ? "" : connection_.error();
+    return opened;
 }
 
 Outcome<AuthUser> AccountStore::create(const std::string& email, const std::string& password) {

@@ -49,6 +49,32 @@ bool SqliteConnection::makeDurable() {
     return exec("PRAGMA synchronous=FULL") || fail("cannot set full sync: " + lastError(), false);
 }
 
+bool SqliteConnection::openOwned(const std::string& path, long long applicationId, const char* schema) {
+    if (!open(path)) {
+        return false;
+    }
+    long long id = queryInt("PRAGMA application_id", -1);
+    long long tables = queryInt("SELECT count(*) FROM sqlite_master", -1);
+    bool fresh = id == 0 && tables == 0;
+    if (!fresh && id != applicationId) {
+        return fail(path + " belongs to another program", true);
+    }
+    if (!makeDurable()) {
+        return false;
+    }
+    if (!fresh) {
+        return true;
+    }
+    // The id is a constant of the program, not outside data; a pragma takes no bound parameter.
+    std::string mark = "PRAGMA application_id = " + std::to_string(applicationId);
+    bool created = false;
+    {
+        SqliteTransaction transaction(*this);
+        created = transaction.isOpen() && exec(schema) && exec(mark.c_str()) && transaction.commit();
+    }
+    return created || fail("cannot set up " + path + ": " + lastError(), false);
+}
+
 bool SqliteConnection::exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }

@@ -26,6 +26,10 @@ public:
     // Switches to the write-ahead log with full sync; the first change to the file.
     bool makeDurable();
 
+    // open() for a file of this program: a new, empty file gets the schema (fixed SQL) and the
+    // application id; a file that holds another application id is refused as damaged.
+    bool openOwned(const std::string& path, long long applicationId, const char* schema);
+
     // For fixed SQL without data in it.
     bool exec(const char* sql);
     SqliteStatement prepare(const char* sql);
