@@ -1,0 +1,204 @@
+#include "engine/base/Value.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+const ValueVector& emptyVector() {
+    static const auto* empty = new ValueVector();
+    return *empty;
+}
+
+const ValueMap& emptyMap() {
+    static const auto* empty = new ValueMap();
+    return *empty;
+}
+
+std::string formatNumber(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%.17g", v);
+    // Prefer the shortest text that reads back as the same number.
+    for (int precision = 1; precision < 17; ++precision) {
+        char shorter[32];
+        std::snprintf(shorter, sizeof(shorter), "%.*g", precision, v);
+        if (std::strtod(shorter, nullptr) == v) {
+            return shorter;
+        }
+    }
+    return buffer;
+}
+
+} // namespace
+
+Value::Value(ValueVector v) : _data(std::make_unique<ValueVector>(std::move(v))) {}
+
+Value::Value(ValueMap v) : _data(std::make_unique<ValueMap>(std::move(v))) {}
+
+Value::Value(const Value& other) : _data(copyStorage(other._data)) {}
+
+Value& Value::operator=(const Value& other) {
+    if (this != &other) {
+        _data = copyStorage(other._data);
+    }
+    return *this;
+}
+
+Value::~Value() = default;
+
+Value::Storage Value::copyStorage(const Storage& other) {
+    if (const auto* v = std::get_if<std::unique_ptr<ValueVector>>(&other)) {
+        return std::make_unique<ValueVector>(**v);
+    }
+    if (const auto* m = std::get_if<std::unique_ptr<ValueMap>>(&other)) {
+        return std::make_unique<ValueMap>(**m);
+    }
+    return std::visit(
+        [](const auto& v) -> Storage {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::unique_ptr<ValueVector>> ||
+                          std::is_same_v<T, std::unique_ptr<ValueMap>>) {
+                return std::monostate{};
+            } else {
+                return v;
+            }
+        },
+        other);
+}
+
+bool Value::operator==(const Value& other) const {
+    if (getType() != other.getType()) {
+        return false;
+    }
+    switch (getType()) {
+    case Type::VECTOR:
+        return asValueVector() == other.asValueVector();
+    case Type::MAP:
+        return asValueMap() == other.asValueMap();
+    default:
+        return std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::unique_ptr<ValueVector>> ||
+                              std::is_same_v<T, std::unique_ptr<ValueMap>>) {
+                    return false;
+                } else {
+                    return v == std::get<T>(other._data);
+                }
+            },
+            _data);
+    }
+}
+
+double Value::asNumber() const {
+    switch (getType()) {
+    case Type::INTEGER:
+        return std::get<int>(_data);
+    case Type::FLOAT:
+        return std::get<float>(_data);
+    case Type::DOUBLE:
+        return std::get<double>(_data);
+    case Type::BOOLEAN:
+        return std::get<bool>(_data) ? 1.0 : 0.0;
+    case Type::STRING:
+        return std::strtod(std::get<std::string>(_data).c_str(), nullptr);
+    default:
+        return 0.0;
+    }
+}
+
+int Value::asInt() const {
+    if (getType() == Type::INTEGER) {
+        return std::get<int>(_data);
+    }
+    if (getType() == Type::STRING) {
+        return static_cast<int>(std::strtol(std::get<std::string>(_data).c_str(), nullptr, 10));
+    }
+    return static_cast<int>(asNumber());
+}
+
+float Value::asFloat() const {
+    return static_cast<float>(asNumber());
+}
+
+double Value::asDouble() const {
+    return asNumber();
+}
+
+bool Value::asBool() const {
+    if (getType() == Type::STRING) {
+        const std::string& s = std::get<std::string>(_data);
+        return !(s.empty() || s == "0" || s == "false");
+    }
+    return asNumber() != 0.0;
+}
+
+std::string Value::asString() const {
+    switch (getType()) {
+    case Type::STRING:
+        return std::get<std::string>(_data);
+    case Type::INTEGER:
+        return std::to_string(std::get<int>(_data));
+    case Type::FLOAT:
+        return formatNumber(std::get<float>(_data));
+    case Type::DOUBLE:
+        return formatNumber(std::get<double>(_data));
+    case Type::BOOLEAN:
+        return std::get<bool>(_data) ? "true" : "false";
+    default:
+        return {};
+    }
+}
+
+const ValueVector& Value::asValueVector() const {
+    const auto* v = std::get_if<std::unique_ptr<ValueVector>>(&_data);
+    return v != nullptr ? **v : emptyVector();
+}
+
+const ValueMap& Value::asValueMap() const {
+    const auto* m = std::get_if<std::unique_ptr<ValueMap>>(&_data);
+    return m != nullptr ? **m : emptyMap();
+}
+
+ValueVector& Value::asValueVector() {
+    if (getType() != Type::VECTOR) {
+        _data = std::make_unique<ValueVector>();
+    }
+    return *std::get<std::unique_ptr<ValueVector>>(_data);
+}
+
+ValueMap& Value::asValueMap() {
+    if (getType() != Type::MAP) {
+        _data = std::make_unique<ValueMap>();
+    }
+    return *std::get<std::unique_ptr<ValueMap>>(_data);
+}
+
+std::string Value::getDescription() const {
+    switch (getType()) {
+    case Type::NONE:
+        return "null";
+    case Type::STRING:
+        return "\"" + asString() + "\"";
+    case Type::VECTOR: {
+        std::string out = "[";
+        for (const Value& v : asValueVector()) {
+            out += (out.size() > 1 ? ", " : "") + v.getDescription();
+        }
+        return out + "]";
+    }
+    case Type::MAP: {
+        std::string out = "{";
+        for (const auto& [key, v] : asValueMap()) {
+            out += (out.size() > 1 ? ", \"" : "\"") + key + "\": " + v.getDescription();
+        }
+        return out + "}";
+    }
+    default:
+        return asString();
+    }
+}
+
+} // namespace engine
