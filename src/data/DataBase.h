@@ -1,0 +1,11 @@
+#pragma once
+
+#include <sstream>
+
+// The second base of every table row: the row's part of its table's checksum text, made of the fields
+// that carry game rules (never the translated texts).
+class DataBase {
+public:
+    virtual ~DataBase() = default;
+    virtual void setChecksum(std::ostringstream& stream) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/DataListBase.h"
+#include "data/DataUiString.h"
+#include "framework/util/Map.h"
+
+#include <memory>
+
+// The UI-string table: text key -> text.
+class DataUiStringList : public Core::RefCount, public DataListBase {
+    CORE_DECLARE_CLASS(DataUiStringList)
+public:
+    ~DataUiStringList() override = default;
+    void Install();
+
+    Util::Map<Util::String, std::shared_ptr<DataUiString>> List;
+};
