@@ -72,7 +72,7 @@ TEST_F(ActionTest, OneSecondTakesSixtyFramesAndEndsExactly) {
     Scene* scene = runScene();
     Node* node = Node::create();
     scene->addChild(node);
-    auto* move = node->runAction(MoveTo::create(1.0f, Vec2(300, -60)));
+    RefPtr<Action> move = node->runAction(MoveTo::create(1.0f, Vec2(300, -60)));
     frames(59);
     EXPECT_LT(node->getPositionX(), 300);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);

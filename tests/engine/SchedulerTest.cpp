@@ -196,3 +196,38 @@ TEST_F(SchedulerTest, FunctionsPostedFromAnotherThreadRunOnTheNextTick) {
     EXPECT_EQ(ran, 100);
     EXPECT_TRUE(onMain);
 }
+
+TEST_F(SchedulerTest, NodeMayRemoveAndFreeItselfFromItsOwnUpdateOrTimer) {
+    Scene* scene = runScene();
+    struct Quitter : Node {
+        void update(float) override {
+            ++*updates;
+            removeFromParent();
+            name = getName();
+        }
+        int* updates = nullptr;
+        std::string name;
+    };
+    int updates = 0;
+    auto* quitter = new Quitter();
+    quitter->autorelease();
+    quitter->updates = &updates;
+    quitter->setName("quitter");
+    scene->addChild(quitter);
+    quitter->scheduleUpdate();
+    Node* timed = Node::create();
+    scene->addChild(timed);
+    int fires = 0;
+    timed->schedule(
+        [&fires, timed](float) {
+            ++fires;
+            timed->removeFromParent();
+            timed->setName("still alive until the callback returns");
+        },
+        "once");
+    AutoreleasePool::getInstance().clear();
+    frames(3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(fires, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}

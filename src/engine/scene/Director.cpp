@@ -107,7 +107,10 @@ void Director::applySceneChange() {
     // next keeps the count setNextScene took, now as the running scene's.
     _runningScene = next;
     _eventDispatcher.setSceneRoot(next);
-    next->onEnter();
+    // A scene that a transition already runs while it plays is not entered a second time.
+    if (!next->isRunning()) {
+        next->onEnter();
+    }
     if (_runningScene == next) {
         next->onEnterTransitionDidFinish();
     }

@@ -23,7 +23,8 @@ class Scene;
 // animation interval is taken as exactly the interval. A scene change asked for during a frame
 // waits for that frame's tick to finish; the old scene exits before the new one enters, and the new
 // one is already the running scene while it enters. A later request in the same frame supersedes
-// an earlier one.
+// an earlier one. A scene that is already running when it takes over (a transition entered it to
+// show it) is not entered again.
 class Director {
 public:
     // Called by end() with its reason and exit code. It may throw (tests) or record; if it

@@ -432,7 +432,13 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    _scheduler->scheduleUpdate(this, priority, !_running || _paused);
+    // The count held across the call lets update() remove and release this node safely.
+    _scheduler->scheduleUpdate(
+        [this](float dt) {
+            RefPtr<Node> keep(this);
+            update(dt);
+        },
+        this, priority, !_running || _paused);
 }
 
 void Node::unscheduleUpdate() {
@@ -453,7 +459,11 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    _scheduler->schedule(std::move(callback), this, interval, repeat, delay, !_running || _paused, key);
+    auto guarded = [this, callback = std::move(callback)](float dt) {
+        RefPtr<Node> keep(this);
+        callback(dt);
+    };
+    _scheduler->schedule(std::move(guarded), this, interval, repeat, delay, !_running || _paused, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
@@ -619,7 +629,10 @@ void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t paren
     if (!_visible) {
         return;
     }
-    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    visitSubtree(renderer, processParentFlags(parentTransform, parentFlags));
+}
+
+void Node::visitSubtree(Renderer& renderer, uint32_t flags) {
     sortAllChildren();
     size_t i = 0;
     for (; i < _sortedChildren.size() && _sortedChildren[i]->_localZOrder < 0; ++i) {

@@ -196,6 +196,12 @@ protected:
     Node();
     // Called when the displayed colour or opacity changed, for nodes that keep coloured vertices.
     virtual void updateColor() {}
+    // For visit overrides (clipping, offscreen drawing): computes this node's world transform from
+    // the parent's and returns the flags to hand down; then visitSubtree draws the children below
+    // zero, this node and the rest with that transform.
+    uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
+    void visitSubtree(Renderer& renderer, uint32_t flags);
+    const Mat4& getModelViewTransform() const { return _modelViewTransform; }
     void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name);
     void detachChild(Node* child, bool cleanup);
 
@@ -209,7 +215,6 @@ private:
         _transformDirty = true;
         _transformUpdated = true;
     }
-    uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
     void propagateOpacityToChildren();
     void propagateColorToChildren();
 
