@@ -1,13 +1,13 @@
 #include "engine/audio/AudioEngine.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
@@ -49,7 +49,7 @@ State& state() {
 
 void reportOnce(const std::string& path, const std::string& message) {
     if (state().reported.insert(path).second) {
-        std::fprintf(stderr, "AudioEngine: %s\n", message.c_str());
+        log("AudioEngine: %s", message.c_str());
     }
 }
 
@@ -161,13 +161,12 @@ bool AudioEngine::lazyInit() {
     s.initialized = true;
     s.silent = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "AudioEngine: no sound device (%s); running silently\n", SDL_GetError());
+        log("AudioEngine: no sound device (%s); running silently", SDL_GetError());
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "AudioEngine: cannot open the sound device (%s); running silently\n",
-                     Mix_GetError());
+        log("AudioEngine: cannot open the sound device (%s); running silently", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -215,7 +214,7 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
     if (!s.silent) {
         play.channel = startChannel(clip->chunk(), loop);
         if (play.channel < 0) {
-            std::fprintf(stderr, "AudioEngine: cannot play %s: %s\n", filePath.c_str(), Mix_GetError());
+            log("AudioEngine: cannot play %s: %s", filePath.c_str(), Mix_GetError());
             return INVALID_AUDIO_ID;
         }
         Mix_Volume(play.channel, mixerVolume(play.volume));

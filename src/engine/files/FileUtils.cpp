@@ -200,17 +200,17 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return text;
 }
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+Data FileUtils::getDataFromFile(const std::string& filename) const {
     const std::string text = getStringFromFile(filename);
-    return std::vector<uint8_t>(text.begin(), text.end());
+    return Data(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 bool FileUtils::writeStringToFile(std::string_view text, const std::string& fullPath) const {
     return writeBytes(text.data(), text.size(), fullPath);
 }
 
-bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
-    return writeBytes(data.data(), data.size(), fullPath);
+bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
+    return writeBytes(data.getBytes(), data.getSize(), fullPath);
 }
 
 bool FileUtils::writeBytes(const void* bytes, size_t size, const std::string& fullPath) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Data.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,11 +40,11 @@ public:
 
     // Whole contents of a resource or an absolute file; empty when it is missing or unreadable.
     std::string getStringFromFile(const std::string& filename) const;
-    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    Data getDataFromFile(const std::string& filename) const;
 
     // Replace the file at an absolute path atomically; false (and the old file kept) on any failure.
     bool writeStringToFile(std::string_view text, const std::string& fullPath) const;
-    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+    bool writeDataToFile(const Data& data, const std::string& fullPath) const;
 
     // $XDG_DATA_HOME/orvik/ or ~/.local/share/orvik/, created when missing, always ending in "/".
     std::string getWritablePath() const;

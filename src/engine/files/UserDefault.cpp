@@ -1,9 +1,9 @@
 #include "engine/files/UserDefault.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 
 #include <charconv>
-#include <cstdio>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -44,8 +44,7 @@ void UserDefault::reload() {
     const pugi::xml_parse_result parsed = doc.load_file(path_.c_str());
     if (!parsed) {
         if (parsed.status != pugi::status_file_not_found) {
-            std::fprintf(stderr, "UserDefault: %s is unreadable (%s); starting empty\n", path_.c_str(),
-                         parsed.description());
+            log("UserDefault: %s is unreadable (%s); starting empty", path_.c_str(), parsed.description());
         }
         return;
     }
@@ -76,7 +75,7 @@ bool UserDefault::flush() {
     FileUtils* files = FileUtils::getInstance();
     files->getWritablePath(); // recreates the folder if it was removed while running
     if (!files->writeStringToFile(out.str(), path_)) {
-        std::fprintf(stderr, "UserDefault: could not write %s\n", path_.c_str());
+        log("UserDefault: could not write %s", path_.c_str());
         return false;
     }
     return true;

@@ -1,8 +1,9 @@
 #include "engine/platform/Device.h"
 
+#include "engine/base/Log.h"
+
 #include <SDL.h>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
@@ -80,8 +81,7 @@ bool Device::isOpenableURL(const std::string& url) {
 
 bool Device::openURL(const std::string& url) {
     if (!isOpenableURL(url)) {
-        std::fprintf(stderr, "Device: refused to open \"%s\": only http and https addresses open\n",
-                     url.c_str());
+        log("Device: refused to open \"%s\": only http and https addresses open", url.c_str());
         return false;
     }
     std::string program = "xdg-open";
@@ -89,7 +89,7 @@ bool Device::openURL(const std::string& url) {
     char* argv[] = {program.data(), address.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        std::fprintf(stderr, "Device: cannot open %s: xdg-open is not available\n", url.c_str());
+        log("Device: cannot open %s: xdg-open is not available", url.c_str());
         return false;
     }
     // The opener hands the address to the browser and exits; collect it without holding up the frame.
@@ -116,7 +116,7 @@ std::string Device::getClipboardText() {
 }
 
 void Device::messageBox(const std::string& message, const std::string& title) {
-    std::fprintf(stderr, "[%s] %s\n", title.c_str(), message.c_str());
+    log("[%s] %s", title.c_str(), message.c_str());
     if (displayExists()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mat4.h"
@@ -150,6 +151,8 @@ void Director::mainLoop(float dt) {
         _actionManager.update(_deltaTime);
         _scheduler.update(_deltaTime);
     }
+    // Sound goes on while the game is paused, so its ends are reported in every frame.
+    AudioEngine::update(_deltaTime);
     applySceneChange();
     drawFrame();
     AutoreleasePool::getInstance().clear();

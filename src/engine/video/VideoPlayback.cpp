@@ -1,7 +1,8 @@
 #include "engine/video/VideoPlayback.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
@@ -28,7 +29,7 @@ bool VideoPlayback::ensureOpen() {
     openedName_ = fileName_;
     if (!decoder_.open(fileName_)) {
         failed_ = true;
-        std::fprintf(stderr, "VideoPlayback: %s\n", decoder_.getError().c_str());
+        log("VideoPlayback: %s", decoder_.getError().c_str());
         return false;
     }
     return true;
@@ -101,7 +102,7 @@ const VideoFrame* VideoPlayback::update(float dt) {
         frame_ = decoder_.frameAt(time_);
         if (!frame_ || decoder_.isEnded(time_)) {
             if (!frame_) {
-                std::fprintf(stderr, "VideoPlayback: %s\n", decoder_.getError().c_str());
+                log("VideoPlayback: %s", decoder_.getError().c_str());
             }
             complete();
         }

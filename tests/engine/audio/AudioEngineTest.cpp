@@ -1,4 +1,5 @@
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/support/TempDir.h"
 
 #include <chrono>
@@ -160,3 +161,26 @@ TEST_P(AudioEngineTest, UncacheStopsThePlaysOfThatClipOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioEngineTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dummy" : "Silent"; });
+
+TEST(AudioEngineDirectorTest, TheDirectorDeliversEndsEveryFrameAlsoWhilePaused) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TempDir dir;
+    const std::string clip = dir.write("tick.wav", waveFile(0.1));
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->pause();
+    std::vector<int> ended;
+    const int id = AudioEngine::play2d(clip);
+    AudioEngine::setFinishCallback(id, [&](int audioId, const std::string&) { ended.push_back(audioId); });
+    for (int frame = 0; frame < 5; ++frame) {
+        director->mainLoop(1.0f / 60);
+    }
+    EXPECT_TRUE(ended.empty());
+    for (int frame = 0; frame < 2; ++frame) {
+        director->mainLoop(1.0f / 60);
+    }
+    EXPECT_EQ(ended, std::vector<int>{id});
+    director->resume();
+    director->reset();
+    AudioEngine::end();
+}

@@ -69,15 +69,15 @@ TEST_F(FileUtilsTest, ReadsWholeFilesIncludingZeroBytes) {
     const std::string bytes("a\0b\xff", 4);
     const std::string path = dir.write("blob.bin", bytes);
     EXPECT_EQ(files->getStringFromFile(path), bytes);
-    EXPECT_EQ(files->getDataFromFile(path), std::vector<uint8_t>({'a', 0, 'b', 0xff}));
-    EXPECT_TRUE(files->getDataFromFile(dir.path() + "none.bin").empty());
+    EXPECT_EQ(files->getDataFromFile(path).bytes(), std::vector<uint8_t>({'a', 0, 'b', 0xff}));
+    EXPECT_TRUE(files->getDataFromFile(dir.path() + "none.bin").isNull());
     EXPECT_EQ(files->getStringFromFile(dir.path()), "");
 }
 
 TEST_F(FileUtilsTest, WritesReplaceTheFileAndLeaveNothingBehind) {
     const std::string path = dir.path() + "save.txt";
     ASSERT_TRUE(files->writeStringToFile("old content that is longer", path));
-    ASSERT_TRUE(files->writeDataToFile({'n', 'e', 'w'}, path));
+    ASSERT_TRUE(files->writeDataToFile(engine::Data(std::vector<uint8_t>{'n', 'e', 'w'}), path));
     EXPECT_EQ(files->getStringFromFile(path), "new");
     EXPECT_EQ(files->listFiles(dir.path()), std::vector<std::string>{path});
 
