@@ -204,7 +204,7 @@ std::pair<bool, uint32_t> getFileHash(const std::string& path) {
     if (fullPath.empty()) {
         return {false, 0};
     }
-    const std::vector<uint8_t> bytes = files->getDataFromFile(fullPath);
+    const std::vector<uint8_t> bytes = files->getDataFromFile(fullPath).bytes();
     if (bytes.empty()) {
         CSingletonBase<UtilManager>::getInstance()->ShowMessageBox("FILE_READ_FAIL : full_path(%s)",
                                                                    fullPath.c_str());
