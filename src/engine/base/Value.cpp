@@ -177,28 +177,37 @@ ValueMap& Value::asValueMap() {
 }
 
 std::string Value::getDescription() const {
+    std::string out;
     switch (getType()) {
     case Type::NONE:
-        return "null";
+        out.append("null");
+        break;
     case Type::STRING:
-        return "\"" + asString() + "\"";
-    case Type::VECTOR: {
-        std::string out = "[";
+        out.append(1, '"').append(asString()).append(1, '"');
+        break;
+    case Type::VECTOR:
+        out.append(1, '[');
         for (const Value& v : asValueVector()) {
-            out += (out.size() > 1 ? ", " : "") + v.getDescription();
+            out.append(out.size() > 1 ? ", " : "").append(v.getDescription());
         }
-        return out + "]";
-    }
-    case Type::MAP: {
-        std::string out = "{";
+        out.append(1, ']');
+        break;
+    case Type::MAP:
+        out.append(1, '{');
         for (const auto& [key, v] : asValueMap()) {
-            out += (out.size() > 1 ? ", \"" : "\"") + key + "\": " + v.getDescription();
+            out.append(out.size() > 1 ? ", " : "")
+                .append(1, '"')
+                .append(key)
+                .append("\": ")
+                .append(v.getDescription());
         }
-        return out + "}";
-    }
+        out.append(1, '}');
+        break;
     default:
-        return asString();
+        out = asString();
+        break;
     }
+    return out;
 }
 
 } // namespace engine
