@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/core/DataFolder.h"
 #include "services/core/Dispatcher.h"
 #include "services/core/FaultInjector.h"
 #include "services/core/Worker.h"
@@ -31,7 +32,8 @@ public:
 
     static constexpr std::size_t kDefaultCapBytes = 256 * 1024;
 
-    Analytics(Dispatcher& dispatcher, std::string folder, std::size_t capBytes = kDefaultCapBytes);
+    Analytics(Dispatcher& dispatcher, std::string folder = dataFolder(),
+              std::size_t capBytes = kDefaultCapBytes);
     ~Analytics();
     Analytics(const Analytics&) = delete;
     Analytics& operator=(const Analytics&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/auth/AuthUser.h"
+#include "services/core/DataFolder.h"
 #include "services/core/Dispatcher.h"
 #include "services/core/FaultInjector.h"
 #include "services/core/Future.h"
@@ -24,7 +25,7 @@ class Settings;
 class Auth {
 public:
     // Takes the local user id setting; the dispatcher must outlive the object.
-    Auth(Dispatcher& dispatcher, const Settings& settings, std::string folder);
+    Auth(Dispatcher& dispatcher, const Settings& settings, std::string folder = dataFolder());
     ~Auth();
     Auth(const Auth&) = delete;
     Auth& operator=(const Auth&) = delete;

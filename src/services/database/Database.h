@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/core/DataFolder.h"
 #include "services/core/Dispatcher.h"
 #include "services/core/FaultInjector.h"
 #include "services/core/Future.h"
@@ -38,7 +39,7 @@ public:
     using ListenerId = std::uint64_t;
 
     // The dispatcher must outlive the database.
-    Database(Dispatcher& dispatcher, std::string folder);
+    Database(Dispatcher& dispatcher, std::string folder = dataFolder());
     // Finishes the writes already handed to the disk; calls still held while offline are dropped.
     ~Database();
     Database(const Database&) = delete;

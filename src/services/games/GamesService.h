@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/core/DataFolder.h"
 #include "services/core/Dispatcher.h"
 #include "services/core/FaultInjector.h"
 #include "services/core/Future.h"
@@ -32,7 +33,7 @@ class GamesService {
 public:
     using AuthCallback = std::function<void(GamesAuthOperation operation, int status)>;
 
-    GamesService(Dispatcher& dispatcher, const Settings& settings, std::string folder);
+    GamesService(Dispatcher& dispatcher, const Settings& settings, std::string folder = dataFolder());
     ~GamesService();
     GamesService(const GamesService&) = delete;
     GamesService& operator=(const GamesService&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/core/DataFolder.h"
 #include "services/core/Dispatcher.h"
 #include "services/core/FaultInjector.h"
 #include "services/core/Worker.h"
@@ -25,7 +26,7 @@ public:
     using UrlOpener = std::function<bool(const std::string& url)>;
 
     // The opener defaults to the device's browser. The dispatcher must outlive the service.
-    ReviewService(Dispatcher& dispatcher, const Settings& settings, std::string folder,
+    ReviewService(Dispatcher& dispatcher, const Settings& settings, std::string folder = dataFolder(),
                   UrlOpener opener = {});
     ~ReviewService();
     ReviewService(const ReviewService&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/core/DataFolder.h"
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
 
     static Settings load(const std::string& defaultsPath, const std::string& overridePath);
     // The resources' file through the engine's search paths, and the data folder's copy.
-    static Settings loadInstalled(const std::string& dataFolder);
+    static Settings loadInstalled(const std::string& folder = dataFolder());
 
     // Applies a JSON text on top of the current values; source names the text in problems.
     void apply(const std::string& jsonText, const std::string& source);
