@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/base/Color4F.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GLView;
+
+// GLRenderer draws the scene with OpenGL ES 2.0. Each call transforms the vertices to world units and
+// appends them to one pending batch; the batch is drawn only when the texture, blend or program changes,
+// a clipping group starts or ends, or the frame ends, so consecutive sprites of one sheet cost one draw
+// call. Geometry whose box lies wholly outside the current target is dropped before it is queued.
+// Stencil groups use one stencil bit per nesting level (up to eight), so masks nest; scissors intersect.
+// Offscreen targets (RenderTarget ids) keep their own scissor and stencil stacks.
+class GLRenderer : public Renderer {
+public:
+    GLRenderer();
+    ~GLRenderer() override;
+
+    // The window frames are drawn into; its design area is the world of a frame. Null draws into the
+    // bound framebuffer with the viewport as it is (offscreen work without a window).
+    void setView(GLView* view) { _view = view; }
+    GLView* getView() const { return _view; }
+    void setClearColor(const Color4F& color) { _clearColor = color; }
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawQuads(const QuadBatch& batch) override;
+    void drawTriangles(const TriangleBatch& batch) override;
+    void pushStencil(bool inverted, float alphaThreshold) override;
+    void beginStencilContent() override;
+    void popStencil() override;
+    void pushScissor(const Rect& worldRect) override;
+    void popScissor() override;
+    void pushRenderTarget(uint32_t target, const Size& size) override;
+    void popRenderTarget() override;
+
+    // Draws what is pending now.
+    void flush();
+    // Draw calls issued in the frame under way, and in the last finished frame.
+    unsigned getDrawCalls() const { return _drawCalls; }
+    unsigned getLastFrameDrawCalls() const { return _lastFrameDrawCalls; }
+    // Quads and triangles dropped as off screen in the frame under way.
+    unsigned getCulledCount() const { return _culled; }
+    int getStencilDepth() const;
+
+private:
+    struct PixelRect {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    struct StencilLevel {
+        bool inverted = false;
+        float alphaThreshold = 1;
+        bool content = false;
+    };
+    struct Target {
+        uint32_t framebuffer = 0;
+        PixelRect viewport;
+        Mat4 projection;
+        std::vector<PixelRect> scissors;
+        std::vector<StencilLevel> stencils;
+    };
+    struct BatchKey {
+        uint32_t texture = 0;
+        BlendFunc blend;
+        uint32_t program = 0;
+        bool alphaTest = false;
+        float alphaThreshold = 1;
+        bool operator==(const BatchKey&) const = default;
+    };
+
+    bool ensureResources();
+    Target& current() { return _targets.back(); }
+    bool culled(const V2F_C4B_T2F* vertices, size_t count) const;
+    void prepare(const BatchKey& key, size_t vertexCount);
+    BatchKey keyFor(uint32_t texture, const BlendFunc& blend, uint32_t program) const;
+    void append(const Mat4* transform, const V2F_C4B_T2F* vertices, size_t count);
+    void applyTarget();
+    void applyScissor();
+    void applyStencil();
+    PixelRect toPixels(const Rect& worldRect) const;
+
+    GLView* _view = nullptr;
+    Color4F _clearColor{0, 0, 0, 1};
+    std::vector<Target> _targets;
+    BatchKey _key;
+    std::vector<V2F_C4B_T2F> _vertices;
+    std::vector<uint16_t> _indices;
+    std::vector<V2F_C4B_T2F> _scratch;
+    std::unique_ptr<GLProgram> _textured;
+    std::unique_ptr<GLProgram> _alphaTest;
+    unsigned _generation = 0;
+    uint32_t _vertexBuffer = 0;
+    uint32_t _indexBuffer = 0;
+    unsigned _drawCalls = 0;
+    unsigned _lastFrameDrawCalls = 0;
+    unsigned _culled = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/text/FontAtlas.h"
+
+#include "engine/base/Log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int PAGE_SIZE = 1024;
+constexpr int PADDING = 2; // keeps linear sampling from bleeding a neighbour in
+
+FT_Library library() {
+    static FT_Library shared = [] {
+        FT_Library lib = nullptr;
+        if (FT_Init_FreeType(&lib) != 0) {
+            log("FontAtlas: FreeType cannot start");
+        }
+        return lib;
+    }();
+    return shared;
+}
+
+float fromFixed(FT_Pos value) {
+    return float(value) / 64.0f;
+}
+
+} // namespace
+
+struct FontAtlas::Face {
+    FT_Face face = nullptr;
+    FT_Stroker stroker = nullptr;
+    ~Face() {
+        if (stroker != nullptr) {
+            FT_Stroker_Done(stroker);
+        }
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+    }
+};
+
+FontAtlas* FontAtlas::create(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold) {
+    auto* atlas = new FontAtlas();
+    if (!atlas->init(fontPath, pixelSize, outlinePixels, bold)) {
+        atlas->release();
+        return nullptr;
+    }
+    return atlas;
+}
+
+FontAtlas::~FontAtlas() = default;
+
+bool FontAtlas::init(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold) {
+    if (library() == nullptr) {
+        return false;
+    }
+    _face = std::make_unique<Face>();
+    if (FT_New_Face(library(), fontPath.c_str(), 0, &_face->face) != 0) {
+        log("FontAtlas: \"%s\" is missing or not a font", fontPath.c_str());
+        return false;
+    }
+    _pixelSize = std::clamp(pixelSize, 1.0f, 512.0f);
+    _outline = std::max(0.0f, outlinePixels);
+    _bold = bold;
+    FT_Select_Charmap(_face->face, FT_ENCODING_UNICODE);
+    if (FT_Set_Pixel_Sizes(_face->face, 0, FT_UInt(std::lround(_pixelSize))) != 0) {
+        log("FontAtlas: \"%s\" has no size %.0f", fontPath.c_str(), _pixelSize);
+        return false;
+    }
+    const FT_Size_Metrics& metrics = _face->face->size->metrics;
+    _ascender = fromFixed(metrics.ascender);
+    _descender = fromFixed(metrics.descender);
+    _lineHeight = fromFixed(metrics.height);
+    const float unitsToPixels = float(metrics.y_scale) / 65536.0f / 64.0f;
+    if (FT_IS_SCALABLE(_face->face) && _face->face->underline_thickness > 0) {
+        _underlinePosition = _face->face->underline_position * unitsToPixels;
+        _underlineThickness = std::max(1.0f, _face->face->underline_thickness * unitsToPixels);
+    } else {
+        _underlinePosition = -_pixelSize / 10;
+        _underlineThickness = std::max(1.0f, _pixelSize / 16);
+    }
+    if (_outline > 0) {
+        FT_Stroker_New(library(), &_face->stroker);
+        FT_Stroker_Set(_face->stroker, FT_Fixed(_outline * 64), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+    }
+    return true;
+}
+
+const GlyphInfo* FontAtlas::getGlyph(char32_t codePoint) {
+    if (auto it = _glyphs.find(codePoint); it != _glyphs.end()) {
+        return &it->second;
+    }
+    if (_missing.count(codePoint) != 0) {
+        return nullptr;
+    }
+    bool found = false;
+    GlyphInfo glyph = rasterise(codePoint, found);
+    if (!found) {
+        _missing[codePoint] = true;
+        return nullptr;
+    }
+    return &(_glyphs[codePoint] = glyph);
+}
+
+GlyphInfo FontAtlas::rasterise(char32_t codePoint, bool& found) {
+    GlyphInfo info;
+    FT_Face face = _face->face;
+    const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(codePoint));
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0) {
+        found = false;
+        return info;
+    }
+    found = true;
+    const float boldStrength = _bold ? std::max(1.0f, _pixelSize / 24.0f) : 0.0f;
+    if (_bold && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_EmboldenXY(&face->glyph->outline, FT_Pos(boldStrength * 64), FT_Pos(boldStrength * 64));
+    }
+    info.advance = fromFixed(face->glyph->advance.x) + boldStrength;
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        return info;
+    }
+    if (_face->stroker != nullptr && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Glyph_StrokeBorder(&glyph, _face->stroker, 0, 1);
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
+        return info;
+    }
+    auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    info.left = float(bitmapGlyph->left);
+    info.top = float(bitmapGlyph->top);
+    info.width = int(bitmap.width);
+    info.height = int(bitmap.rows);
+    if (info.width > 0 && info.height > 0 && place(info.width, info.height, info.x, info.y)) {
+        std::vector<uint8_t> texels(size_t(info.width) * info.height * 4);
+        for (int row = 0; row < info.height; ++row) {
+            const uint8_t* src = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
+            for (int col = 0; col < info.width; ++col) {
+                std::fill_n(&texels[(size_t(row) * info.width + col) * 4], 4, src[col]);
+            }
+        }
+        info.page = _pages.back().get();
+        info.page->updateRegion(info.x, info.y, info.width, info.height, texels.data());
+    } else {
+        info.width = info.height = 0;
+    }
+    FT_Done_Glyph(glyph);
+    return info;
+}
+
+// Shelf packing: glyphs fill rows left to right; a full page starts another.
+bool FontAtlas::place(int width, int height, int& x, int& y) {
+    if (width + PADDING > PAGE_SIZE || height + PADDING > PAGE_SIZE) {
+        return false;
+    }
+    if (_pages.empty() || _shelfX + width + PADDING > PAGE_SIZE) {
+        _shelfY += _shelfHeight;
+        _shelfX = PADDING;
+        _shelfHeight = 0;
+    }
+    if (_pages.empty() || _shelfY + height + PADDING > PAGE_SIZE) {
+        auto* page = new Texture2D();
+        std::vector<uint8_t> clear(size_t(PAGE_SIZE) * PAGE_SIZE * 4, 0);
+        page->initWithPremultipliedRGBA(clear.data(), PAGE_SIZE, PAGE_SIZE);
+        _pages.emplace_back(page);
+        page->release();
+        _shelfX = PADDING;
+        _shelfY = PADDING;
+        _shelfHeight = 0;
+        // The first texels of each page are solid, for underlines.
+        const uint8_t solid[4 * 4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+        page->updateRegion(PADDING, PADDING, 4, 4, solid);
+        if (_pages.size() == 1) {
+            _solid.page = page;
+            _solid.x = PADDING + 1;
+            _solid.y = PADDING + 1;
+            _solid.width = 2;
+            _solid.height = 2;
+        }
+        _shelfX = PADDING * 2 + 4;
+        _shelfHeight = 4 + PADDING;
+    }
+    x = _shelfX;
+    y = _shelfY;
+    _shelfX += width + PADDING;
+    _shelfHeight = std::max(_shelfHeight, height + PADDING);
+    return true;
+}
+
+const GlyphInfo& FontAtlas::getSolidTexel() {
+    if (_solid.page == nullptr) {
+        int x = 0;
+        int y = 0;
+        place(1, 1, x, y);
+    }
+    return _solid;
+}
+
+float FontAtlas::getKerning(char32_t left, char32_t right) const {
+    FT_Face face = _face->face;
+    if (!FT_HAS_KERNING(face)) {
+        return 0;
+    }
+    FT_Vector delta{0, 0};
+    FT_Get_Kerning(face, FT_Get_Char_Index(face, FT_ULong(left)), FT_Get_Char_Index(face, FT_ULong(right)),
+                   FT_KERNING_DEFAULT, &delta);
+    return fromFixed(delta.x);
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/text/FontCache.h"
+
+#include "engine/base/RefPtr.h"
+#include "engine/files/FileUtils.h"
+
+#include <cmath>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+struct CacheState {
+    std::map<std::string, RefPtr<FontAtlas>> atlases;
+    float contentScale = 1;
+    unsigned generation = 1;
+};
+
+CacheState& state() {
+    static CacheState cache;
+    return cache;
+}
+
+} // namespace
+
+FontAtlas* FontCache::getFontAtlas(const std::string& fontFile, float designSize, float outline, bool bold) {
+    CacheState& cache = state();
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    if (path.empty()) {
+        path = fontFile;
+    }
+    const float pixels = std::max(1.0f, std::round(designSize * cache.contentScale));
+    const float outlinePixels = outline > 0 ? std::max(1.0f, std::round(outline * cache.contentScale)) : 0.0f;
+    const std::string key = path + "|" + std::to_string(int(pixels)) + "|" +
+                            std::to_string(int(outlinePixels)) + (bold ? "|b" : "|r");
+    auto it = cache.atlases.find(key);
+    if (it == cache.atlases.end()) {
+        // A failure is remembered as null so that a missing font is reported once, not every frame.
+        FontAtlas* atlas = FontAtlas::create(path, pixels, outlinePixels, bold);
+        it = cache.atlases.emplace(key, atlas).first;
+        if (atlas != nullptr) {
+            atlas->release();
+        }
+    }
+    return it->second.get();
+}
+
+void FontCache::setContentScale(float scale) {
+    CacheState& cache = state();
+    if (scale > 0 && std::fabs(scale - cache.contentScale) > 1e-4f) {
+        cache.contentScale = scale;
+        ++cache.generation;
+    }
+}
+
+float FontCache::getContentScale() {
+    return state().contentScale;
+}
+
+unsigned FontCache::getGeneration() {
+    return state().generation;
+}
+
+void FontCache::purge() {
+    state().atlases.clear();
+    ++state().generation;
+}
+
+} // namespace engine
