@@ -262,3 +262,23 @@ TEST_F(ActionTest, EasesKeepEndpointsAndShapeTheMiddle) {
         EXPECT_EQ(highest > 100.01f, c.overshoots) << c.name;
     }
 }
+
+TEST_F(ActionTest, ActionStartedByAnActionTakesItsFirstStepNextFrame) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    Node* later = Node::create();
+    scene->addChild(node);
+    scene->addChild(later);
+    std::vector<std::string> log;
+    later->runAction(Probe::create(1.0f, "other", &log));
+    node->runAction(CallFunc::create([&] {
+        node->runAction(Probe::create(2 * kFrame, "same", &log));
+        later->runAction(Probe::create(2 * kFrame, "later", &log));
+    }));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"other 2", "same start", "later start"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"other 3", "later 50", "same 50"}));
+}

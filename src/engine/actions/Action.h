@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ protected:
 private:
     friend class ActionManager;
     Node* _managedBy = nullptr;
+    uint64_t _addedInPass = 0;
 };
 
 } // namespace engine

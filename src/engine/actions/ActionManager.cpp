@@ -43,6 +43,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     action->_managedBy = target;
+    action->_addedInPass = _updating ? _pass : 0;
     entry.actions.push_back(action);
     action->startWithTarget(target);
 }
@@ -164,8 +165,7 @@ void ActionManager::forgetTarget(const Node* target) {
 
 void ActionManager::update(float dt) {
     _updating = true;
-    // Entries created during the pass are appended and get their first step this same frame,
-    // like actions added to a target whose turn has not come yet.
+    ++_pass;
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
         if (!entry.dead && !entry.paused && !entry.actions.empty()) {
@@ -181,7 +181,7 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
     RefPtr<Node> target(entry.target);
     for (size_t j = 0; j < entry.actions.size(); ++j) {
         Action* action = entry.actions[j];
-        if (action == nullptr) {
+        if (action == nullptr || action->_addedInPass == _pass) {
             continue;
         }
         RefPtr<Action> keep(action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,8 @@ class Node;
 
 // ActionManager runs the actions of every node once a frame, before any update or timer. A node's
 // actions run in the order they were added; a paused target keeps its actions but does not
-// advance them. Actions may be added and removed, and their targets destroyed, from inside a step.
+// advance them. Actions may be added and removed, and their targets destroyed, from inside a step;
+// one added during a pass takes its first step in the next frame, wherever its target stands.
 class ActionManager {
 public:
     ActionManager() = default;
@@ -55,6 +57,7 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<const Node*, Entry*> _byTarget;
     bool _updating = false;
+    uint64_t _pass = 0;
     bool _needsCompaction = false;
 };
 

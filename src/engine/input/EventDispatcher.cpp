@@ -219,11 +219,9 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     if (node == nullptr) {
         return;
     }
-    for (auto* list : {&_toAdd}) {
-        for (EventListener* l : *list) {
-            if (l->_node == node) {
-                l->_paused = true;
-            }
+    for (EventListener* l : _toAdd) {
+        if (l->_node == node) {
+            l->_paused = true;
         }
     }
     auto it = _nodeListeners.find(node);
