@@ -2,6 +2,7 @@
 
 #include "data/DataConstant.h"
 #include "data/DataListBase.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 // The constants table: key -> design value.
 class DataConstantList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataConstantList)
+    PROPERTY_DECLARE_TABLE()
 public:
     void Setup();
 

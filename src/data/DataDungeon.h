@@ -2,6 +2,7 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Array.h"
 #include "framework/util/String.h"
 
@@ -14,6 +15,7 @@ using StageDifficulty = int;
 // score goals of its stars, its clear reward, starting spell levels, music and map files.
 class DataDungeon : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataDungeon)
+    PROPERTY_DECLARE_TABLE()
 public:
     void setChecksum(std::ostringstream& stream) override;
     void Install();

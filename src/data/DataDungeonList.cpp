@@ -5,7 +5,15 @@
 #include "data/DataPresets.h"
 #include "framework/core/Log.h"
 
-CORE_IMPLEMENT_CLASS(DataDungeonList, "DataDungeonList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataDungeonList)
+CORE_IMPLEMENT_CLASS(DataDungeonList, "DataDungeonList", &Core::RefCount::ms_Rtti,
+                     &DataDungeonList::m_Property)
+
+void DataDungeonList::DefineProperties() {
+    m_Property.RegisterPropMapObject<Util::String, DataDungeon>(
+        Util::Variant::String, Util::Variant::Object, "dungeonList",
+        PROPERTY_OFFSET(DataDungeonList, dungeonList), "");
+}
 
 void DataDungeonList::Install() {
     for (auto& entry : dungeonList) {

@@ -2,6 +2,7 @@
 
 #include "data/DataDungeon.h"
 #include "data/DataListBase.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <map>
@@ -13,6 +14,7 @@
 // check of a stage's map files against the hashes built into the program.
 class DataDungeonList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataDungeonList)
+    PROPERTY_DECLARE_TABLE()
 public:
     using StageIndex =
         std::map<GameMode,

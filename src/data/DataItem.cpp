@@ -1,6 +1,19 @@
 #include "data/DataItem.h"
 
-CORE_IMPLEMENT_CLASS(DataItem, "DataItem", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataItem)
+CORE_IMPLEMENT_CLASS(DataItem, "DataItem", &Core::RefCount::ms_Rtti, &DataItem::m_Property)
+
+void DataItem::DefineProperties() {
+    m_Property.RegisterProp(Util::Variant::Int, "itemType", PROPERTY_OFFSET(DataItem, itemTypeRead), "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "itemName_g", PROPERTY_OFFSET(DataItem, itemName_g), "",
+                            -1);
+    m_Property.RegisterProp(Util::Variant::Int, "rarity", PROPERTY_OFFSET(DataItem, rarity), "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "itemExplaination_g",
+                            PROPERTY_OFFSET(DataItem, itemExplaination_g), "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "itemIcon", PROPERTY_OFFSET(DataItem, itemIcon), "", -1);
+    m_Property.RegisterProp(Util::Variant::Bool, "isStackable", PROPERTY_OFFSET(DataItem, isStackable), "",
+                            -1);
+}
 
 void DataItem::Install() {
     itemType = itemTypeRead;

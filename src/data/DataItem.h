@@ -2,12 +2,14 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 // One item the player can hold or receive, keyed by its item index: its localised name and
 // description, its type (counted, chapter unlock, paid in-game item), rarity, icon and stacking.
 class DataItem : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataItem)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataItem() override = default;
     void setChecksum(std::ostringstream& stream) override;

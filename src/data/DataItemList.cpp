@@ -1,6 +1,12 @@
 #include "data/DataItemList.h"
 
-CORE_IMPLEMENT_CLASS(DataItemList, "DataItemList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataItemList)
+CORE_IMPLEMENT_CLASS(DataItemList, "DataItemList", &Core::RefCount::ms_Rtti, &DataItemList::m_Property)
+
+void DataItemList::DefineProperties() {
+    m_Property.RegisterPropMapObject<int, DataItem>(Util::Variant::Int, Util::Variant::Object, "List",
+                                                    PROPERTY_OFFSET(DataItemList, List), "");
+}
 
 void DataItemList::Install() {
     for (auto& entry : List) {

@@ -2,6 +2,7 @@
 
 #include "data/DataItem.h"
 #include "data/DataListBase.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 // The item table: item index -> row.
 class DataItemList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataItemList)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataItemList() override = default;
     void Install();

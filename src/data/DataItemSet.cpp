@@ -5,7 +5,17 @@
 #include <algorithm>
 #include <numeric>
 
-CORE_IMPLEMENT_CLASS(DataItemSet, "DataItemSet", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataItemSet)
+CORE_IMPLEMENT_CLASS(DataItemSet, "DataItemSet", &Core::RefCount::ms_Rtti, &DataItemSet::m_Property)
+
+void DataItemSet::DefineProperties() {
+    m_Property.RegisterProp(Util::Variant::String, "GetItemNumber",
+                            PROPERTY_OFFSET(DataItemSet, GetItemNumber), "", -1);
+    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, "ItemSet",
+                                               PROPERTY_OFFSET(DataItemSet, ItemSet), "");
+    m_Property.RegisterPropArray<int>(Util::Variant::Int, "ItemSetRate",
+                                      PROPERTY_OFFSET(DataItemSet, ItemSetRate), "");
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Array.h"
 #include "framework/util/String.h"
 
@@ -19,6 +20,7 @@ struct RewardItemInfo {
 // slot gets its own chance, or whether the slots name further sets to draw.
 class DataItemSet : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataItemSet)
+    PROPERTY_DECLARE_TABLE()
 public:
     enum DrawMode { NONE = -1, ONE = 0, ALL = 1, SLOT_ONE = 2, SLOT_ALL = 3, SLOT_SET = 4 };
 

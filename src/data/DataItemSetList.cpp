@@ -5,7 +5,14 @@
 
 #include <numeric>
 
-CORE_IMPLEMENT_CLASS(DataItemSetList, "DataItemSetList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataItemSetList)
+CORE_IMPLEMENT_CLASS(DataItemSetList, "DataItemSetList", &Core::RefCount::ms_Rtti,
+                     &DataItemSetList::m_Property)
+
+void DataItemSetList::DefineProperties() {
+    m_Property.RegisterPropMapObject<int, DataItemSet>(Util::Variant::Int, Util::Variant::Object, "List",
+                                                       PROPERTY_OFFSET(DataItemSetList, List), "");
+}
 
 namespace {
 

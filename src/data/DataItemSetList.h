@@ -2,6 +2,7 @@
 
 #include "data/DataItemSet.h"
 #include "data/DataListBase.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class DataItemList;
 // set against the item table.
 class DataItemSetList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataItemSetList)
+    PROPERTY_DECLARE_TABLE()
 public:
     void Install();
     // The validation below needs the item table; the loader gives it the one loaded before.

@@ -2,12 +2,14 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 // One message box of the game under its popup key: the button set (type) and the localised caption
 // and message.
 class DataPopup : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataPopup)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataPopup() override = default;
     void setChecksum(std::ostringstream& stream) override;

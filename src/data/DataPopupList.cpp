@@ -1,6 +1,12 @@
 #include "data/DataPopupList.h"
 
-CORE_IMPLEMENT_CLASS(DataPopupList, "DataPopupList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataPopupList)
+CORE_IMPLEMENT_CLASS(DataPopupList, "DataPopupList", &Core::RefCount::ms_Rtti, &DataPopupList::m_Property)
+
+void DataPopupList::DefineProperties() {
+    m_Property.RegisterPropArrayObject<DataPopup>(Util::Variant::Object, "List",
+                                                  PROPERTY_OFFSET(DataPopupList, List), "");
+}
 
 void DataPopupList::Setup() {
     for (const std::shared_ptr<DataPopup>& row : List) {

@@ -2,6 +2,7 @@
 
 #include "data/DataListBase.h"
 #include "data/DataPopup.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Array.h"
 
 #include <map>
@@ -14,6 +15,7 @@ enum ENUM_RESULT { ENUM_RESULT_OK = 0 };
 // missing key, so a missing text is visible on screen instead of failing.
 class DataPopupList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataPopupList)
+    PROPERTY_DECLARE_TABLE()
 public:
     static constexpr const char* FallbackKey = "__DO_NOT_DELETE_THIS_LINE__";
 

@@ -2,6 +2,7 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 using QuestCategory = int;
@@ -10,6 +11,7 @@ using QuestCompleteType = int;
 // One step of a quest: what completes it, what it rewards and the score it is worth.
 class DataQuest : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataQuest)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataQuest() override = default;
     void setChecksum(std::ostringstream& stream) override;

@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
-CORE_IMPLEMENT_CLASS(DataQuestList, "DataQuestList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataQuestList)
+CORE_IMPLEMENT_CLASS(DataQuestList, "DataQuestList", &Core::RefCount::ms_Rtti, &DataQuestList::m_Property)
+
+void DataQuestList::DefineProperties() {
+    m_Property.RegisterPropMultiMapObject<int, int, DataQuest>(Util::Variant::Int, Util::Variant::Int,
+                                                               Util::Variant::Object, "List",
+                                                               PROPERTY_OFFSET(DataQuestList, List), "");
+}
 
 void DataQuestList::Install() {
     for (auto& quest : List) {

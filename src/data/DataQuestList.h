@@ -2,6 +2,7 @@
 
 #include "data/DataListBase.h"
 #include "data/DataQuest.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 // The quest table: quest key -> step -> row. Every quest's steps run 0, 1, 2, ... without gaps.
 class DataQuestList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataQuestList)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataQuestList() override = default;
     void Install();

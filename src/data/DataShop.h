@@ -2,6 +2,7 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 #include <string>
@@ -13,6 +14,7 @@ using CostType = int;
 // and its icon.
 class DataShop : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataShop)
+    PROPERTY_DECLARE_TABLE()
 public:
     void setChecksum(std::ostringstream& stream) override;
     // Copies the read texts and price kind into the fields the screens read.

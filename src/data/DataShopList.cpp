@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
-CORE_IMPLEMENT_CLASS(DataShopList, "DataShopList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataShopList)
+CORE_IMPLEMENT_CLASS(DataShopList, "DataShopList", &Core::RefCount::ms_Rtti, &DataShopList::m_Property)
+
+void DataShopList::DefineProperties() {
+    m_Property.RegisterPropMultiMapObject<int, int, DataShop>(Util::Variant::Int, Util::Variant::Int,
+                                                              Util::Variant::Object, "List",
+                                                              PROPERTY_OFFSET(DataShopList, List), "");
+}
 
 namespace {
 

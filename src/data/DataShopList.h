@@ -2,6 +2,7 @@
 
 #include "data/DataListBase.h"
 #include "data/DataShop.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <map>
@@ -10,6 +11,7 @@
 // The shop table: for every shop type its offers in item-key order.
 class DataShopList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataShopList)
+    PROPERTY_DECLARE_TABLE()
 public:
     using ShopMap = std::map<int, std::shared_ptr<DataShop>>;
 

@@ -2,6 +2,7 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 #include <vector>
@@ -13,6 +14,7 @@ enum TutorialFuncType { TUTORIAL_FUNC_0 = 0, TUTORIAL_FUNC_1 = 1 };
 // with its arguments, and the items it hands out.
 class DataTutorialFlow : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataTutorialFlow)
+    PROPERTY_DECLARE_TABLE()
 public:
     void setChecksum(std::ostringstream& stream) override;
     // Reads the function kind and the list of same tutorials; false when the function kind is

@@ -2,7 +2,14 @@
 
 #include <cstdio>
 
-CORE_IMPLEMENT_CLASS(DataTutorialFlowList, "DataTutorialFlowList", &Core::RefCount::ms_Rtti, nullptr)
+PROPERTY_IMPLEMENT_TABLE(DataTutorialFlowList)
+CORE_IMPLEMENT_CLASS(DataTutorialFlowList, "DataTutorialFlowList", &Core::RefCount::ms_Rtti,
+                     &DataTutorialFlowList::m_Property)
+
+void DataTutorialFlowList::DefineProperties() {
+    m_Property.RegisterPropArrayObject<DataTutorialFlow>(Util::Variant::Object, "List",
+                                                         PROPERTY_OFFSET(DataTutorialFlowList, List), "");
+}
 
 void DataTutorialFlowList::Setup() {
     m_StepsByKey.clear();

@@ -2,6 +2,7 @@
 
 #include "data/DataListBase.h"
 #include "data/DataTutorialFlow.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Array.h"
 
 #include <map>
@@ -12,6 +13,7 @@
 // The tutorial flow table: the steps of every tutorial, grouped by key in file order.
 class DataTutorialFlowList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataTutorialFlowList)
+    PROPERTY_DECLARE_TABLE()
 public:
     void Setup();
     bool Check() override;

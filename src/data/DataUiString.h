@@ -2,6 +2,7 @@
 
 #include "data/DataBase.h"
 #include "framework/core/RefCount.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 // One text shown by the screens, in the player's language.
 class DataUiString : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataUiString)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataUiString() override = default;
     // The same text for every row: the table's checksum counts rows and never looks at translations.

@@ -2,6 +2,7 @@
 
 #include "data/DataListBase.h"
 #include "data/DataUiString.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/Map.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 // The UI-string table: text key -> text.
 class DataUiStringList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataUiStringList)
+    PROPERTY_DECLARE_TABLE()
 public:
     ~DataUiStringList() override = default;
     void Install();

@@ -89,7 +89,8 @@ bool ResourceManager::readXml(const std::string& path, const std::shared_ptr<Cor
     return true;
 }
 
-template <typename T> bool ResourceManager::ReadScriptFromFile(const std::string& path, std::shared_ptr<T>& member) {
+template <typename T>
+bool ResourceManager::ReadScriptFromFile(const std::string& path, std::shared_ptr<T>& member) {
     std::shared_ptr<T> list = T::Create();
     if (!readXml(path, list)) {
         failedToRead(path);

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Core {
+class RefCount;
+}
+
 class DataListBase;
 class DataItemList;
 class DataItemSetList;

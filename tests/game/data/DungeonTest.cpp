@@ -74,8 +74,10 @@ protected:
         list->dungeonList.Add("unreadable", stage(1, 3, "", {"adventure/01/aa010002"}));
         list->dungeonList.Add("missing", stage(1, 4, "", {"adventure/99/none"}));
         list->Install();
-        for (const char* path : {"background/adventure/01/aa010001.csb", "background/adventure/01/aa010001.tmx"}) {
-            list->m_PresetStageFileHashes[path] = static_cast<int>(__UsefulFunction::getFileHash(path).second);
+        for (const char* path :
+             {"background/adventure/01/aa010001.csb", "background/adventure/01/aa010001.tmx"}) {
+            list->m_PresetStageFileHashes[path] =
+                static_cast<int>(__UsefulFunction::getFileHash(path).second);
         }
     }
     void TearDown() override {

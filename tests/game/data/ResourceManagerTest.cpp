@@ -1,0 +1,221 @@
+#include "TableTestUtil.h"
+
+#include "data/DataConstantList.h"
+#include "data/DataDungeonList.h"
+#include "data/DataItemList.h"
+#include "data/DataItemSetList.h"
+#include "data/DataPopupList.h"
+#include "data/DataQuestList.h"
+#include "data/DataShopList.h"
+#include "data/DataTutorialFlowList.h"
+#include "data/DataUiStringList.h"
+#include "data/RandomHelper.h"
+#include "data/ResourceManager.h"
+#include "engine/files/FileUtils.h"
+#include "framework/core/AppHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kTables[] = {
+    "data/data_item.xml",      "data/data_item_set.xml",      "data/data_popup.xml",
+    "data/data_ui_string.xml", "data/data_tutorial_flow.xml", "data/data_constants.xml",
+    "data/data_dungeon.xml",   "data/data_shop.xml",          "data/data_quest.xml"};
+
+// Search paths pointed at one folder for the test's lifetime.
+class SearchPaths {
+public:
+    explicit SearchPaths(const std::string& root)
+        : saved_(engine::FileUtils::getInstance()->getSearchPaths()) {
+        engine::FileUtils::getInstance()->setSearchPaths({root});
+    }
+    ~SearchPaths() { engine::FileUtils::getInstance()->setSearchPaths(saved_); }
+
+private:
+    std::vector<std::string> saved_;
+};
+
+ResourceManager* shipped() {
+    static SearchPaths* paths = new SearchPaths(ORVIK_RES_DIR);
+    (void)paths;
+    ResourceManager* manager = CSingletonBase<ResourceManager>::getInstance();
+    manager->LoadScriptData(false);
+    return manager;
+}
+
+} // namespace
+
+TEST(ShippedTables, LoadInOrderAndPassTheirChecks) {
+    tabletest::StopRecorder recorder;
+    ResourceManager* manager = shipped();
+    ASSERT_TRUE(manager->m_IsLoaded);
+    ASSERT_EQ(manager->m_DataLists.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(manager->m_DataLists[i]->GetFileName(), kTables[i]);
+    }
+    EXPECT_TRUE(manager->Check());
+    EXPECT_TRUE(recorder.stops.empty());
+    EXPECT_TRUE(recorder.messages.empty());
+
+    // A second load reads nothing: with no table reachable it neither fails nor replaces a list.
+    const auto items = manager->m_DataItemList;
+    SearchPaths nowhere("/nonexistent");
+    manager->LoadScriptData(false);
+    EXPECT_EQ(manager->m_DataItemList, items);
+    EXPECT_TRUE(recorder.stops.empty());
+}
+
+TEST(ShippedTables, HoldTheRowsTheGameRelies) {
+    ResourceManager* manager = shipped();
+    const auto& items = *manager->m_DataItemList;
+    EXPECT_EQ(items.getData(10)->itemType, 10);
+    EXPECT_EQ(items.getData(12)->itemType, 12);
+    EXPECT_EQ(items.getData(20)->itemType, 1000);
+    EXPECT_EQ(items.getData(21)->itemType, 1000);
+    int unlocks = 0;
+    for (const auto& entry : items.List) {
+        unlocks += entry.Value()->itemType == 30 ? 1 : 0;
+        EXPECT_FALSE(entry.Value()->itemIcon.IsEmpty());
+        EXPECT_FALSE(manager->m_DataItemSetList->GetData(entry.Key()))
+            << "set key equals item " << entry.Key();
+    }
+    EXPECT_EQ(unlocks, 1);
+
+    auto& shop = *manager->m_DataShopList;
+    EXPECT_EQ(shop.getShopData(1, 0)->itemIndex, 20);
+    EXPECT_EQ(shop.getShopData(1, 1)->itemIndex, 21);
+    EXPECT_FALSE(shop.getShopMap(2).empty());
+    EXPECT_EQ(shop.getShopData(3, 2)->costType, 4);
+    EXPECT_EQ(shop.getShopData(4, 0)->itemIndex, 12);
+    EXPECT_EQ(shop.getShopData(4, 0)->costType, 3);
+
+    EXPECT_EQ(ResourceManager::GetConstantInt("SPELL_POINT_COUNT_BY_ITEM"), 1);
+    EXPECT_FLOAT_EQ(ResourceManager::GetConstantFloat("EXTRA_TIME_BY_ITEM"), 10.0f);
+    EXPECT_EQ(ResourceManager::GetConstantStringArray("DIFFICULTY_COLOR_CODE", 2), "FF9A3C");
+    EXPECT_EQ(ResourceManager::GetUiString("UI_OK"), "OK");
+    EXPECT_EQ(manager->m_DataPopupList->getData("confirm_to_buy_item")->Type, "OKCANCEL");
+
+    // Every stage's reward yields one or two records, a counted item first.
+    RandomHelper::getEngine().seed(5);
+    for (const auto& entry : manager->m_DataDungeonList->dungeonList) {
+        const DataDungeon& stage = *entry.Value();
+        EXPECT_GT(stage.scoreGoal, stage.scoreStar2) << stage.stageKey.AsCharPtr();
+        for (int draw = 0; draw < 50; ++draw) {
+            std::vector<RewardItemInfo> rewards;
+            ASSERT_TRUE(manager->m_DataItemSetList->GetRandomItemInfo(stage.rewardItemSet, rewards));
+            ASSERT_GE(rewards.size(), 1u);
+            ASSERT_LE(rewards.size(), 2u);
+            EXPECT_EQ(items.getData(rewards[0].itemIndex)->itemType / 10, 1);
+        }
+    }
+}
+
+TEST(ShippedTables, MissingKeysGiveEmptyValues) {
+    shipped();
+    EXPECT_EQ(ResourceManager::GetUiString("NO_SUCH_TEXT"), "");
+    EXPECT_EQ(ResourceManager::GetConstantInt("NO_SUCH_CONSTANT"), 0);
+    EXPECT_EQ(ResourceManager::GetConstantFloat("NO_SUCH_CONSTANT"), 0.0f);
+    EXPECT_EQ(ResourceManager::GetConstantString("NO_SUCH_CONSTANT"), "");
+    EXPECT_EQ(ResourceManager::GetConstantStringArray("DIFFICULTY_COLOR_CODE", 4), "");
+    EXPECT_EQ(ResourceManager::GetConstantIntArray("DIFFICULTY_COLOR_CODE", -1), 0);
+    EXPECT_EQ(ResourceManager::GetConstantFloatArray("SPELL_POINT_COUNT_BY_ITEM", 0), 0.0f);
+}
+
+// A copy of the shipped tables in a folder of its own, which a test may break.
+class TableFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("orvik_tables_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "data");
+        for (const char* table : kTables) {
+            fs::copy_file(fs::path(ORVIK_RES_DIR) / table, root / table,
+                          fs::copy_options::overwrite_existing);
+        }
+        paths = std::make_unique<SearchPaths>(root.string());
+    }
+    void TearDown() override {
+        paths.reset();
+        fs::remove_all(root);
+    }
+    void write(const char* table, const std::string& text) {
+        std::ofstream(root / table, std::ios::trunc) << text;
+    }
+    std::string read(const char* table) {
+        std::ostringstream text;
+        text << std::ifstream(root / table).rdbuf();
+        return text.str();
+    }
+
+    fs::path root;
+    std::unique_ptr<SearchPaths> paths;
+};
+
+TEST_F(TableFolder, AMissingOrMalformedTableStopsBeforeTheNextIsRead) {
+    struct Case {
+        const char* table;
+        std::string text;
+        size_t listsRead;
+    };
+    const Case cases[] = {
+        {"data/data_popup.xml", "", 2},
+        {"data/data_item.xml", "<DataItemList><List key=\"10\">", 0},
+        {"data/data_quest.xml", "not xml at all", 8},
+    };
+    for (const Case& c : cases) {
+        const std::string original = read(c.table);
+        write(c.table, c.text);
+        tabletest::StopRecorder recorder;
+        ResourceManager manager;
+        manager.LoadScriptData(false);
+        EXPECT_FALSE(manager.m_IsLoaded);
+        EXPECT_EQ(manager.m_DataLists.size(), c.listsRead) << c.table;
+        ASSERT_EQ(recorder.stops.size(), 1u) << c.table;
+        EXPECT_NE(recorder.stops[0].find(c.table), std::string::npos);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        EXPECT_EQ(recorder.messages[0].rfind(c.table, 0), 0u) << recorder.messages[0];
+        write(c.table, original);
+    }
+}
+
+TEST_F(TableFolder, AnAlteredRuleStopsTheGameWhileATranslationDoesNot) {
+    std::string text = read("data/data_shop.xml");
+    text.replace(text.find("<cost value=\"100\"/>"), 19, "<cost value=\"1\"/>");
+    write("data/data_shop.xml", text);
+    // A translation is not part of any checksum.
+    std::string strings = read("data/data_ui_string.xml");
+    strings.replace(strings.find("value_en=\"OK\""), 13, "value_en=\"Okay\"");
+    write("data/data_ui_string.xml", strings);
+
+    tabletest::StopRecorder recorder;
+    ResourceManager manager;
+    manager.LoadScriptData(false);
+    ASSERT_EQ(recorder.stops.size(), 1u);
+    EXPECT_EQ(recorder.stops[0], "Found Invalid Data: data/data_shop.xml");
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    const std::string& message = recorder.messages[0];
+    EXPECT_EQ(message.rfind("data/data_shop.xml [", 0), 0u) << message;
+    EXPECT_NE(message.find(" != "), std::string::npos);
+    EXPECT_EQ(message.back(), ']');
+}
+
+TEST_F(TableFolder, LocalisedTextsFollowTheLanguage) {
+    Core::SetAppLangTagHook([] { return "kr"; });
+    tabletest::StopRecorder recorder;
+    ResourceManager manager;
+    manager.LoadScriptData(false);
+    Core::SetAppLangTagHook(nullptr);
+    ASSERT_TRUE(manager.m_IsLoaded);
+    EXPECT_TRUE(recorder.stops.empty());
+    const auto& strings = manager.m_DataUiStringList->List;
+    EXPECT_EQ(strings.ValueAtIndex(strings.FindIndex("UI_CANCEL"))->getExplain(), "취소");
+    EXPECT_EQ(manager.m_DataItemList->getData(10)->itemName_g, "코인");
+}
