@@ -6,7 +6,8 @@ namespace services {
 namespace {
 
 TEST(SettingsTest, TheInstalledFileIsCompleteAndSound) {
-    Settings settings = Settings::load(std::string(ORVIK_RES_DIR) + "/config/services.json", "");
+    Settings settings =
+        Settings::load(std::string(ORVIK_TEST_DATA) + "/../../assets/config/services.json", "");
     EXPECT_TRUE(settings.problems().empty()) << settings.problems().front();
     EXPECT_TRUE(settings.masterIds().empty());
     EXPECT_EQ(settings.leaderboardIdList().size(), 2u);
