@@ -1,4 +1,4 @@
-"""Helpers shared by the asset converters: running a tool, failing with the source named, and
+"""What the asset converters share: running a tool, failing with the source named, and
 writing an output atomically so that an interrupted build never leaves a half-written file that
 Ninja would take as up to date."""
 
