@@ -1,7 +1,7 @@
 #include "app/GameStop.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "engine/scene/Director.h"
+
 #include <utility>
 
 namespace GameStop {
@@ -24,8 +24,7 @@ void Stop(const std::string& reason) {
         installed()(reason);
         return;
     }
-    std::fprintf(stderr, "game stopped: %s\n", reason.c_str());
-    std::exit(EXIT_FAILURE);
+    engine::Director::getInstance()->end(reason);
 }
 
 } // namespace GameStop

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -186,6 +187,44 @@ std::string getExistingAbsolutePath(const std::string& path) {
         return writable;
     }
     return files->fullPathForFilename(path);
+}
+
+float getRotationFromTwoPoints(engine::Vec2 a, engine::Vec2 b) {
+    return static_cast<float>(std::atan2(a.y - b.y, b.x - a.x) * 180.0 / 3.1415926535);
+}
+
+float getDistanceFromLinetoPoint(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
+    return std::fabs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) /
+           std::hypot(b.x - a.x, b.y - a.y);
+}
+
+engine::Vec2 getPointOnLineByDistance(engine::Vec2 a, engine::Vec2 b, float d) {
+    // A steep line is solved with x and y exchanged, so that its slope stays finite.
+    const bool exchanged = std::fabs(b.x - a.x) < 1.0f;
+    const auto u = [exchanged](engine::Vec2 v) { return exchanged ? v.y : v.x; };
+    const auto w = [exchanged](engine::Vec2 v) { return exchanged ? v.x : v.y; };
+    const double m = (w(b) - w(a)) / static_cast<double>(u(b) - u(a));
+    const double c = w(a) - m * u(a);
+    const double bu = u(b);
+    const double bw = w(b);
+    const double p = 1 + m * m;
+    const double q = 2 * (m * (c - bw) - bu);
+    const double r = bu * bu + (c - bw) * (c - bw) - static_cast<double>(d) * d;
+    const double root = std::sqrt(q * q - 4 * p * r);
+    if (std::isnan(root)) {
+        return a;
+    }
+    const auto point = [&](double free) {
+        const auto dependent = static_cast<float>(m * free + c);
+        const auto fixed = static_cast<float>(free);
+        return exchanged ? engine::Vec2(dependent, fixed) : engine::Vec2(fixed, dependent);
+    };
+    const engine::Vec2 first = point((-q + root) / (2 * p));
+    const engine::Vec2 second = point((-q - root) / (2 * p));
+    const auto distance = [&a](engine::Vec2 v) {
+        return (v.x - a.x) * (v.x - a.x) + (v.y - a.y) * (v.y - a.y);
+    };
+    return distance(first) < distance(second) ? first : second;
 }
 
 uint32_t hashBytes(const void* bytes, size_t size, uint32_t seed, uint32_t m1, uint32_t m2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Vec2.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -40,6 +42,14 @@ std::string getFileNameFromPath(const std::string& path);
 // The path when it is absolute and exists, else below the writable folder, else through the search
 // paths; "" when none of these exists.
 std::string getExistingAbsolutePath(const std::string& path);
+
+// The engine's clockwise rotation, in degrees, that points from a to b.
+float getRotationFromTwoPoints(engine::Vec2 a, engine::Vec2 b);
+// The distance from p to the infinite line through a and b.
+float getDistanceFromLinetoPoint(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p);
+// Of the two points on the line through a and b at distance d from b, the one nearer to a; a itself
+// when the line does not reach that far.
+engine::Vec2 getPointOnLineByDistance(engine::Vec2 a, engine::Vec2 b, float d);
 
 // The 32-bit hash of bytes: h = seed, then for each byte (taken as signed) h = h * m1 ^ byte * m2.
 uint32_t hashBytes(const void* bytes, size_t size, uint32_t seed, uint32_t m1, uint32_t m2);

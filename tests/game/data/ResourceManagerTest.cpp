@@ -1,5 +1,6 @@
 #include "TableTestUtil.h"
 
+#include "app/UtilManager.h"
 #include "data/DataConstantList.h"
 #include "data/DataDungeonList.h"
 #include "data/DataItemList.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -218,4 +220,21 @@ TEST_F(TableFolder, LocalisedTextsFollowTheLanguage) {
     const auto& strings = manager.m_DataUiStringList->List;
     EXPECT_EQ(strings.ValueAtIndex(strings.FindIndex("UI_CANCEL"))->getExplain(), "취소");
     EXPECT_EQ(manager.m_DataItemList->getData(10)->itemName_g, "코인");
+}
+
+TEST(ShippedTables, TimeTextsFollowTheirTemplates) {
+    shipped();
+    UtilManager* util = CSingletonBase<UtilManager>::getInstance();
+    const time_t when = 1767225600 + 3 * 3600 + 4 * 60 + 5;
+    struct tm local {};
+    localtime_r(&when, &local);
+    char full[64];
+    std::strftime(full, sizeof full, "%Y-%m-%d %H:%M:%S", &local);
+    EXPECT_EQ(util->ConvertTimeToFullString(when), full);
+    char longForm[64];
+    std::strftime(longForm, sizeof longForm, "%Y-%m-%d %H:%M", &local);
+    EXPECT_EQ(util->ConvertTimeToLongString(when), longForm);
+    char shortForm[64];
+    std::strftime(shortForm, sizeof shortForm, "%m/%d", &local);
+    EXPECT_EQ(util->ConvertTimeToShortString(when), shortForm);
 }
