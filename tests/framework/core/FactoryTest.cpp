@@ -47,12 +47,63 @@ TEST(Factory, CreatesRegisteredClassesByName) {
 }
 
 TEST(Factory, FrameworkClassesAreRegisteredAtLoad) {
+    struct Case {
+        const char* name;
+        const char* parent; // "" for a root
+    };
+    const Case cases[] = {
+        {"RefCount", ""},
+        {"Core::PropertyBase", ""},
+        {"Core::CoreServer", "RefCount"},
+        {"IO::AssignRegistry", "RefCount"},
+        {"IO::BinaryReader", "IO::StreamReader"},
+        {"IO::BinaryWriter", "IO::StreamWriter"},
+        {"IO::Console", "RefCount"},
+        {"IO::ConsoleHandler", "RefCount"},
+        {"IO::FileStream", "IO::Stream"},
+        {"IO::IoServer", "RefCount"},
+        {"IO::LogFileConsoleHandler", "IO::ConsoleHandler"},
+        {"IO::MemoryStream", "IO::Stream"},
+        {"IO::Stream", "RefCount"},
+        {"IO::StreamReader", "RefCount"},
+        {"IO::StreamWriter", "RefCount"},
+        {"IO::TextReader", "IO::StreamReader"},
+        {"IO::TextWriter", "IO::StreamWriter"},
+        {"IO::XmlReader", "IO::StreamReader"},
+        {"IO::XmlWriter", "IO::StreamWriter"},
+        {"AndroidConsoleHandler", "IO::ConsoleHandler"},
+        {"Property::PropertyData", "Core::PropertyBase"},
+        {"Messaging::Message", "RefCount"},
+        {"Messaging::Port", "RefCount"},
+        {"Messaging::Dispatcher", "Messaging::Port"},
+        {"Messaging::Handler", "RefCount"},
+        {"NotifyCommonMessage", "Messaging::Message"},
+        {"NotifyTutorialMessage", "Messaging::Message"},
+        {"FeatureUnit", "RefCount"},
+        {"BaseGameFeatureUnit", "FeatureUnit"},
+        {"ActionFeatureUnit", "BaseGameFeatureUnit"},
+        {"GraphicsFeatureUnit", "FeatureUnit"},
+        {"ActionGame::GameServer", "RefCount"},
+        {"ActionGame::Manager", "Messaging::Port"},
+        {"ActionGame::GameComponent", "Messaging::Port"},
+        {"ActionGame::GameObject", "RefCount"},
+        {"TimeServer", "RefCount"},
+        {"ActionTimeServer", "RefCount"},
+    };
     Core::Factory* f = Core::Factory::Instance();
-    for (const char* name : {"RefCount", "Core::PropertyBase", "Core::CoreServer", "IO::Console",
-                             "IO::ConsoleHandler", "AndroidConsoleHandler"}) {
-        EXPECT_TRUE(f->ClassExists(name)) << name;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Core::Rtti* rtti = f->GetClassRtti(c.name);
+        ASSERT_NE(rtti, nullptr);
+        EXPECT_EQ(rtti->GetParent() ? rtti->GetParent()->GetName().AsCharPtr() : "", std::string(c.parent));
+        bool creatable =
+            std::string(c.name) != "Core::PropertyBase" && std::string(c.name) != "Property::PropertyData";
+        EXPECT_EQ(rtti->GetCreator() != nullptr, creatable);
     }
-    EXPECT_EQ(f->GetClassRtti("AndroidConsoleHandler")->GetParent()->GetName(), "IO::ConsoleHandler");
+    // Every creatable framework class makes an object of its own class.
+    auto stream = f->Create("IO::MemoryStream");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->GetRtti()->GetName(), "IO::MemoryStream");
 }
 
 TEST(Factory, DerivedClassListFollowsParentChains) {
