@@ -124,7 +124,13 @@ void Director::applySceneChange() {
 
 void Director::end(const std::string& reason, int exitCode) {
     log("Director: the game stops (exit code %d): %s", exitCode, reason.c_str());
-    if (_stopHandler) {
+    // A handler that stops again (or whatever it calls does) ends the process at once.
+    if (_stopHandler && !_stopping) {
+        struct Guard {
+            bool& flag;
+            ~Guard() { flag = false; }
+        } guard{_stopping};
+        _stopping = true;
         _stopHandler(reason, exitCode);
     }
     std::fflush(nullptr);

@@ -105,6 +105,7 @@ private:
     bool _paused = false;
     Renderer* _renderer = nullptr;
     StopHandler _stopHandler;
+    bool _stopping = false;
 };
 
 } // namespace engine
