@@ -238,3 +238,42 @@ TEST(ShippedTables, TimeTextsFollowTheirTemplates) {
     std::strftime(shortForm, sizeof shortForm, "%m/%d", &local);
     EXPECT_EQ(util->ConvertTimeToShortString(when), shortForm);
 }
+
+// The shipped texts exist in both languages, and the quests keep one kind through their steps.
+TEST(ShippedTables, EveryTextInBothLanguagesAndConsistentQuests) {
+    SearchPaths paths(ORVIK_RES_DIR);
+    for (const char* tag : {"kr", "en"}) {
+        static const char* current;
+        current = tag;
+        Core::SetAppLangTagHook([] { return current; });
+        tabletest::StopRecorder recorder;
+        ResourceManager manager;
+        manager.LoadScriptData(false);
+        Core::SetAppLangTagHook(nullptr);
+        ASSERT_TRUE(manager.m_IsLoaded) << tag;
+        for (const auto& entry : manager.m_DataUiStringList->List) {
+            EXPECT_FALSE(entry.Value()->Explain_g.IsEmpty()) << tag << " " << entry.Key().AsCharPtr();
+        }
+        for (const auto& entry : manager.m_DataItemList->List) {
+            EXPECT_FALSE(entry.Value()->itemName_g.IsEmpty()) << tag << " item " << entry.Key();
+            EXPECT_FALSE(entry.Value()->itemExplaination_g.IsEmpty()) << tag << " item " << entry.Key();
+        }
+        for (const auto& row : manager.m_DataPopupList->List) {
+            EXPECT_FALSE(row->Message_g.IsEmpty()) << tag << " " << row->Key.AsCharPtr();
+        }
+        for (const auto& [type, offers] : manager.m_DataShopList->m_Shops) {
+            for (const auto& [key, offer] : offers) {
+                EXPECT_FALSE(offer->title.empty()) << tag << " shop " << type << "/" << key;
+            }
+        }
+        for (const auto& quest : manager.m_DataQuestList->List) {
+            const DataQuest& first = *quest.Value().ValueAtIndex(0);
+            for (const auto& step : quest.Value()) {
+                EXPECT_FALSE(step.Value()->title_g.IsEmpty()) << tag << " quest " << quest.Key();
+                EXPECT_EQ(step.Value()->category, first.category) << "quest " << quest.Key();
+                EXPECT_EQ(step.Value()->completeType, first.completeType) << "quest " << quest.Key();
+                EXPECT_TRUE(manager.m_DataItemList->getData(step.Value()->rewardType)->isStackable);
+            }
+        }
+    }
+}
