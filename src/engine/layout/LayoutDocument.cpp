@@ -3,8 +3,8 @@
 namespace engine::layout {
 
 LayoutError::LayoutError(std::string file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), file_(std::move(file)),
-      line_(line) {}
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + message),
+      file_(std::move(file)), line_(line) {}
 
 const AttributeValue* NodeDesc::find(std::string_view name) const {
     const auto found = attributes.find(name);

@@ -25,7 +25,7 @@ const Specs kCommon{
     {"anchor", ValueKind::Pair, {}},    {"size", ValueKind::Pair, {}},   {"scale", ValueKind::Scale, {}},
     {"rotation", ValueKind::Float, {}}, {"skew", ValueKind::Pair, {}},   {"visible", ValueKind::Bool, {}},
     {"opacity", ValueKind::Byte, {}},   {"color", ValueKind::Color, {}}, {"z", ValueKind::Int, {}},
-    {"userData", ValueKind::Text, {}},  {"style", ValueKind::Text, {}},
+    {"style", ValueKind::Text, {}},
 };
 
 const Specs kWidget{
