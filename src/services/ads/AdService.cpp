@@ -7,7 +7,7 @@
 namespace services {
 
 // Main thread state, shared with the functions posted for later frames.
-struct AdService::Session {
+struct AdService::MainSide {
     std::string placement;
     AdPlacementState state = AdPlacementState::NotAvailable;
     bool initialized = false;
@@ -29,39 +29,39 @@ struct AdService::Session {
 };
 
 AdService::AdService(Dispatcher& dispatcher, const Settings& settings)
-    : dispatcher_(dispatcher), session_(std::make_shared<Session>()) {
-    session_->placement = settings.adPlacement();
+    : dispatcher_(dispatcher), mainSide_(std::make_shared<MainSide>()) {
+    mainSide_->placement = settings.adPlacement();
 }
 
 AdService::~AdService() {
-    session_->listener = nullptr;
-    session_->presenter = nullptr;
+    mainSide_->listener = nullptr;
+    mainSide_->presenter = nullptr;
 }
 
 void AdService::setListener(AdListener* listener) {
-    session_->listener = listener;
+    mainSide_->listener = listener;
 }
 
 AdListener* AdService::listener() const {
-    return session_->listener;
+    return mainSide_->listener;
 }
 
 void AdService::setPresenter(AdPresenter* presenter) {
-    session_->presenter = presenter;
+    mainSide_->presenter = presenter;
 }
 
 AdPlacementState AdService::placementState() const {
-    return session_->state;
+    return mainSide_->state;
 }
 
 const std::string& AdService::placement() const {
-    return session_->placement;
+    return mainSide_->placement;
 }
 
 void AdService::initialize() {
     bool retry =
-        session_->state == AdPlacementState::NoFill || session_->state == AdPlacementState::NotAvailable;
-    if (session_->initialized && !retry) {
+        mainSide_->state == AdPlacementState::NoFill || mainSide_->state == AdPlacementState::NotAvailable;
+    if (mainSide_->initialized && !retry) {
         return;
     }
     Fault fault = faults_.take("initialize");
@@ -70,13 +70,13 @@ void AdService::initialize() {
             return;
         }
         if (fault.errorCode != 0) {
-            session_->moveTo(AdPlacementState::NotAvailable);
-            session_->error(fault.errorCode, fault.message);
+            mainSide_->moveTo(AdPlacementState::NotAvailable);
+            mainSide_->error(fault.errorCode, fault.message);
             return;
         }
-        session_->initialized = true;
-        if (session_->placement.empty()) {
-            session_->moveTo(AdPlacementState::Disabled);
+        mainSide_->initialized = true;
+        if (mainSide_->placement.empty()) {
+            mainSide_->moveTo(AdPlacementState::Disabled);
             return;
         }
         load();
@@ -85,43 +85,43 @@ void AdService::initialize() {
 
 // Loads the next ad: the placement waits one frame (more with a fault), then is ready.
 void AdService::load() {
-    session_->moveTo(AdPlacementState::Waiting);
+    mainSide_->moveTo(AdPlacementState::Waiting);
     Fault fault = faults_.take("load");
-    postAfterFrames(dispatcher_, fault.delayFrames, [session = session_, fault] {
-        if (session->state != AdPlacementState::Waiting || session->showing) {
+    postAfterFrames(dispatcher_, fault.delayFrames, [mainSide = mainSide_, fault] {
+        if (mainSide->state != AdPlacementState::Waiting || mainSide->showing) {
             return;
         }
         if (fault.errorCode != 0) {
-            session->moveTo(AdPlacementState::NoFill);
+            mainSide->moveTo(AdPlacementState::NoFill);
             return;
         }
-        session->moveTo(AdPlacementState::Ready);
-        if (session->listener) {
-            session->listener->onAdReady(session->placement);
+        mainSide->moveTo(AdPlacementState::Ready);
+        if (mainSide->listener) {
+            mainSide->listener->onAdReady(mainSide->placement);
         }
     });
 }
 
 void AdService::show() {
     Fault fault = faults_.take("show");
-    auto session = session_;
-    auto refuse = [this, session, delay = fault.delayFrames](int code, std::string message) {
-        postAfterFrames(dispatcher_, delay, [session, code, message] { session->error(code, message); });
+    auto mainSide = mainSide_;
+    auto refuse = [this, mainSide, delay = fault.delayFrames](int code, std::string message) {
+        postAfterFrames(dispatcher_, delay, [mainSide, code, message] { mainSide->error(code, message); });
     };
     if (fault.errorCode != 0) {
         return refuse(fault.errorCode, fault.message);
     }
-    if (!session->initialized) {
+    if (!mainSide->initialized) {
         return refuse(static_cast<int>(AdError::NotInitialized), "the ad service is not initialised");
     }
-    if (session->showing || session->state != AdPlacementState::Ready) {
+    if (mainSide->showing || mainSide->state != AdPlacementState::Ready) {
         return refuse(static_cast<int>(AdError::ShowError), "no ad is ready");
     }
-    if (session->presenter == nullptr) {
+    if (mainSide->presenter == nullptr) {
         return refuse(static_cast<int>(AdError::VideoPlayerError), "no video player");
     }
-    session->showing = true;
-    session->moveTo(AdPlacementState::Waiting);
+    mainSide->showing = true;
+    mainSide->moveTo(AdPlacementState::Waiting);
     postAfterFrames(dispatcher_, fault.delayFrames, [this, alive = std::weak_ptr(lifetime_)] {
         if (!alive.expired()) {
             present();
@@ -131,12 +131,12 @@ void AdService::show() {
 
 // The show has started: the presenter plays the clip, and its end is reported on the next frame.
 void AdService::present() {
-    if (session_->listener) {
-        session_->listener->onAdStart(session_->placement);
+    if (mainSide_->listener) {
+        mainSide_->listener->onAdStart(mainSide_->placement);
     }
-    if (session_->presenter == nullptr) {
-        session_->showing = false;
-        session_->error(static_cast<int>(AdError::VideoPlayerError), "no video player");
+    if (mainSide_->presenter == nullptr) {
+        mainSide_->showing = false;
+        mainSide_->error(static_cast<int>(AdError::VideoPlayerError), "no video player");
         return;
     }
     auto once = std::make_shared<bool>(false);
@@ -151,17 +151,17 @@ void AdService::present() {
             }
         });
     };
-    session_->presenter->presentAd(session_->placement, finished);
+    mainSide_->presenter->presentAd(mainSide_->placement, finished);
 }
 
 void AdService::finish(AdPlayback playback, const std::string& message) {
-    session_->showing = false;
+    mainSide_->showing = false;
     if (playback == AdPlayback::Failed) {
-        session_->error(static_cast<int>(AdError::VideoPlayerError), message);
-    } else if (session_->listener) {
-        session_->listener->onAdFinish(session_->placement, playback == AdPlayback::Completed
-                                                                ? AdFinishState::Completed
-                                                                : AdFinishState::Skipped);
+        mainSide_->error(static_cast<int>(AdError::VideoPlayerError), message);
+    } else if (mainSide_->listener) {
+        mainSide_->listener->onAdFinish(mainSide_->placement, playback == AdPlayback::Completed
+                                                                  ? AdFinishState::Completed
+                                                                  : AdFinishState::Skipped);
     }
     load();
 }

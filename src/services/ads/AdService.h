@@ -47,14 +47,14 @@ public:
     FaultInjector& faults() { return faults_; }
 
 private:
-    struct Session;
+    struct MainSide;
 
     void load();
     void present();
     void finish(AdPlayback playback, const std::string& message);
 
     Dispatcher& dispatcher_;
-    std::shared_ptr<Session> session_;
+    std::shared_ptr<MainSide> mainSide_;
     FaultInjector faults_;
     // Held only here: functions posted for later frames check it before they touch the service.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

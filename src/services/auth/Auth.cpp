@@ -36,13 +36,13 @@ struct Auth::Core {
 };
 
 // Main thread side: who is signed in.
-struct Auth::Session {
+struct Auth::MainSide {
     std::optional<AuthUser> current;
 };
 
 Auth::Auth(Dispatcher& dispatcher, const Settings& settings, std::string folder)
     : dispatcher_(dispatcher), core_(std::make_shared<Core>(std::move(folder), settings.localUserId())),
-      session_(std::make_shared<Session>()) {}
+      mainSide_(std::make_shared<MainSide>()) {}
 
 Auth::~Auth() = default;
 
@@ -98,14 +98,14 @@ Future<AuthUser> Auth::finishSignIn(const std::string& operation,
                                     std::function<Outcome<AuthUser>(Core&)> work) {
     Promise<AuthUser> promise;
     Fault fault = faults_.take(operation);
-    worker_.run([core = core_, session = session_, dispatcher = &dispatcher_, fault, promise,
+    worker_.run([core = core_, mainSide = mainSide_, dispatcher = &dispatcher_, fault, promise,
                  work = std::move(work)]() mutable {
         auto outcome =
             fault.errorCode != 0 ? Outcome<AuthUser>::failure(fault.errorCode, fault.message) : work(*core);
         work = nullptr; // drops the copy of a password as soon as it has been used
-        postAfterFrames(*dispatcher, fault.delayFrames, [promise, session, outcome]() mutable {
+        postAfterFrames(*dispatcher, fault.delayFrames, [promise, mainSide, outcome]() mutable {
             if (outcome.ok()) {
-                session->current = *outcome.value;
+                mainSide->current = *outcome.value;
             }
             settle(promise, std::move(outcome));
         });
@@ -122,11 +122,11 @@ Credential Auth::emailCredential(const std::string& email, const std::string& pa
 }
 
 const AuthUser* Auth::currentUser() const {
-    return session_->current ? &*session_->current : nullptr;
+    return mainSide_->current ? &*mainSide_->current : nullptr;
 }
 
 void Auth::signOut() {
-    session_->current.reset();
+    mainSide_->current.reset();
 }
 
 } // namespace services

@@ -52,13 +52,13 @@ public:
 
 private:
     struct Core;
-    struct Session;
+    struct MainSide;
 
     Future<AuthUser> finishSignIn(const std::string& operation, std::function<Outcome<AuthUser>(Core&)> work);
 
     Dispatcher& dispatcher_;
     std::shared_ptr<Core> core_;
-    std::shared_ptr<Session> session_;
+    std::shared_ptr<MainSide> mainSide_;
     FaultInjector faults_;
     Worker worker_; // last: it finishes its jobs before the rest goes
 };

@@ -35,7 +35,7 @@ struct GamesService::Core {
 };
 
 // Main thread side.
-struct GamesService::Session {
+struct GamesService::MainSide {
     bool started = false;
     bool signedIn = false;
     bool signingIn = false;
@@ -53,69 +53,69 @@ struct GamesService::Session {
 GamesService::GamesService(Dispatcher& dispatcher, const Settings& settings, std::string folder)
     : dispatcher_(dispatcher), settings_(settings),
       core_(std::make_shared<Core>(std::move(folder), settings.localUserId())),
-      session_(std::make_shared<Session>()) {}
+      mainSide_(std::make_shared<MainSide>()) {}
 
 GamesService::~GamesService() {
-    session_->callback = nullptr;
-    session_->presenter = nullptr;
+    mainSide_->callback = nullptr;
+    mainSide_->presenter = nullptr;
 }
 
 void GamesService::start() {
-    if (session_->started) {
+    if (mainSide_->started) {
         return;
     }
-    session_->started = true;
+    mainSide_->started = true;
     startSignIn();
 }
 
 bool GamesService::isStarted() const {
-    return session_->started;
+    return mainSide_->started;
 }
 
 void GamesService::setAuthCallback(AuthCallback callback) {
-    session_->callback = std::move(callback);
+    mainSide_->callback = std::move(callback);
 }
 
 bool GamesService::isAuthorized() const {
-    return session_->signedIn;
+    return mainSide_->signedIn;
 }
 
 void GamesService::signIn() {
-    if (session_->started && !session_->signedIn) {
+    if (mainSide_->started && !mainSide_->signedIn) {
         startSignIn();
     }
 }
 
 void GamesService::startSignIn() {
-    if (session_->signingIn) {
+    if (mainSide_->signingIn) {
         return;
     }
-    session_->signingIn = true;
+    mainSide_->signingIn = true;
     Fault fault = faults_.take("signin");
-    worker_.run([core = core_, session = session_, dispatcher = &dispatcher_, fault] {
+    worker_.run([core = core_, mainSide = mainSide_, dispatcher = &dispatcher_, fault] {
         auto id = fault.errorCode != 0 ? Outcome<std::string>::failure(fault.errorCode, fault.message)
                                        : LocalIdentity::loadOrCreate(core->folder, core->configuredId);
         int status = fault.errorCode != 0 ? fault.errorCode
                      : id.ok()            ? static_cast<int>(GamesAuthStatus::Valid)
                                           : static_cast<int>(GamesAuthStatus::NotAuthorized);
-        postAfterFrames(*dispatcher, fault.delayFrames, [session, id, status] {
-            session->signingIn = false;
-            session->signedIn = status == static_cast<int>(GamesAuthStatus::Valid);
-            if (session->signedIn) {
-                session->player = GamesPlayer{*id.value, kLocalPlayerName};
+        postAfterFrames(*dispatcher, fault.delayFrames, [mainSide, id, status] {
+            mainSide->signingIn = false;
+            mainSide->signedIn = status == static_cast<int>(GamesAuthStatus::Valid);
+            if (mainSide->signedIn) {
+                mainSide->player = GamesPlayer{*id.value, kLocalPlayerName};
             }
-            session->report(GamesAuthOperation::SignIn, status);
+            mainSide->report(GamesAuthOperation::SignIn, status);
         });
     });
 }
 
 void GamesService::signOut() {
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return;
     }
-    session_->signedIn = false;
-    dispatcher_.post([session = session_] {
-        session->report(GamesAuthOperation::SignOut, static_cast<int>(GamesAuthStatus::NotAuthorized));
+    mainSide_->signedIn = false;
+    dispatcher_.post([mainSide = mainSide_] {
+        mainSide->report(GamesAuthOperation::SignOut, static_cast<int>(GamesAuthStatus::NotAuthorized));
     });
 }
 
@@ -130,32 +130,32 @@ bool GamesService::isConfigured(const std::string& leaderboardId) const {
 
 Future<GamesPlayer> GamesService::fetchSelf() {
     Fault fault = faults_.take("player");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<GamesPlayer>(GamesError::NotAuthorized, "not signed in");
     }
     Outcome<GamesPlayer> outcome = fault.errorCode != 0
                                        ? Outcome<GamesPlayer>::failure(fault.errorCode, fault.message)
-                                       : Outcome<GamesPlayer>::success(session_->player);
+                                       : Outcome<GamesPlayer>::success(mainSide_->player);
     return deliverLater<GamesPlayer>(dispatcher_, fault.delayFrames, std::move(outcome));
 }
 
 Future<Done> GamesService::submitScore(const std::string& leaderboardId, std::int64_t score) {
     Fault fault = faults_.take("score");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<Done>(GamesError::NotAuthorized, "not signed in");
     }
     if (!isConfigured(leaderboardId)) {
         return refuse<Done>(GamesError::UnknownLeaderboard, "unknown leaderboard " + leaderboardId);
     }
     return runAndDeliver<Done>(
-        worker_, dispatcher_, fault, [core = core_, leaderboardId, player = session_->player, score] {
+        worker_, dispatcher_, fault, [core = core_, leaderboardId, player = mainSide_->player, score] {
             return core->store.submitScore(leaderboardId, player.id, player.name, score);
         });
 }
 
 Future<std::vector<Leaderboard>> GamesService::fetchLeaderboards() {
     Fault fault = faults_.take("leaderboards");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<std::vector<Leaderboard>>(GamesError::NotAuthorized, "not signed in");
     }
     return runAndDeliver<std::vector<Leaderboard>>(
@@ -185,7 +185,7 @@ Future<Done> GamesService::showLeaderboard(const std::string& leaderboardId) {
 
 Future<Done> GamesService::show(std::vector<std::string> ids) {
     Fault fault = faults_.take("show");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<Done>(GamesError::NotAuthorized, "not signed in");
     }
     Promise<Done> promise;
@@ -200,14 +200,14 @@ Future<Done> GamesService::show(std::vector<std::string> ids) {
         }
         return Outcome<std::vector<Leaderboard>>::success(std::move(found));
     });
-    boards.onComplete([promise, session = session_, dispatcher = &dispatcher_](const auto& result) mutable {
+    boards.onComplete([promise, mainSide = mainSide_, dispatcher = &dispatcher_](const auto& result) mutable {
         if (!result.succeeded()) {
             promise.fail(result.error(), result.errorMessage());
-        } else if (session->presenter == nullptr) {
+        } else if (mainSide->presenter == nullptr) {
             promise.fail(code(GamesError::ScreenFailed), "no leaderboard screen");
         } else {
             auto once = std::make_shared<bool>(false);
-            session->presenter->presentLeaderboards(
+            mainSide->presenter->presentLeaderboards(
                 *result.result(), [promise, dispatcher, once](bool shown) {
                     if (std::exchange(*once, true)) {
                         return;
@@ -227,7 +227,7 @@ Future<Done> GamesService::show(std::vector<std::string> ids) {
 }
 
 void GamesService::setLeaderboardPresenter(LeaderboardPresenter* presenter) {
-    session_->presenter = presenter;
+    mainSide_->presenter = presenter;
 }
 
 bool GamesService::isValidSnapshotName(const std::string& name) {
@@ -239,14 +239,14 @@ bool GamesService::isValidSnapshotName(const std::string& name) {
 
 Future<SnapshotMetadata> GamesService::openSnapshot(const std::string& name) {
     Fault fault = faults_.take("open");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<SnapshotMetadata>(GamesError::NotAuthorized, "not signed in");
     }
     if (!isValidSnapshotName(name)) {
         return refuse<SnapshotMetadata>(GamesError::InvalidName, "invalid saved-game name");
     }
     return runAndDeliver<SnapshotMetadata>(worker_, dispatcher_, fault,
-                                           [core = core_, player = session_->player.id, name] {
+                                           [core = core_, player = mainSide_->player.id, name] {
                                                auto metadata = core->store.describeSnapshot(player, name);
                                                if (metadata.ok()) {
                                                    metadata.value->openId = core->nextOpenId++;
@@ -259,11 +259,11 @@ Future<SnapshotMetadata> GamesService::openSnapshot(const std::string& name) {
 Future<std::vector<std::uint8_t>> GamesService::readSnapshot(const SnapshotMetadata& snapshot) {
     using Bytes = std::vector<std::uint8_t>;
     Fault fault = faults_.take("read");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<Bytes>(GamesError::NotAuthorized, "not signed in");
     }
     return runAndDeliver<Bytes>(
-        worker_, dispatcher_, fault, [core = core_, player = session_->player.id, snapshot] {
+        worker_, dispatcher_, fault, [core = core_, player = mainSide_->player.id, snapshot] {
             if (!snapshot.valid || core->openSnapshots.count(snapshot.openId) == 0) {
                 return Outcome<Bytes>::failure(code(GamesError::NotOpen), "the saved game is not open");
             }
@@ -274,12 +274,12 @@ Future<std::vector<std::uint8_t>> GamesService::readSnapshot(const SnapshotMetad
 Future<Done> GamesService::commitSnapshot(const SnapshotMetadata& snapshot, const std::string& description,
                                           std::vector<std::uint8_t> data) {
     Fault fault = faults_.take("commit");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<Done>(GamesError::NotAuthorized, "not signed in");
     }
     return runAndDeliver<Done>(
         worker_, dispatcher_, fault,
-        [core = core_, player = session_->player.id, snapshot, description, data = std::move(data)] {
+        [core = core_, player = mainSide_->player.id, snapshot, description, data = std::move(data)] {
             if (!snapshot.valid || core->openSnapshots.erase(snapshot.openId) == 0) {
                 return Outcome<Done>::failure(code(GamesError::NotOpen), "the saved game is not open");
             }
@@ -289,14 +289,14 @@ Future<Done> GamesService::commitSnapshot(const SnapshotMetadata& snapshot, cons
 
 Future<Done> GamesService::deleteSnapshot(const SnapshotMetadata& snapshot) {
     Fault fault = faults_.take("delete");
-    if (!session_->signedIn) {
+    if (!mainSide_->signedIn) {
         return refuse<Done>(GamesError::NotAuthorized, "not signed in");
     }
     if (!snapshot.valid || !isValidSnapshotName(snapshot.name)) {
         return refuse<Done>(GamesError::InvalidName, "invalid saved-game name");
     }
     return runAndDeliver<Done>(worker_, dispatcher_, fault,
-                               [core = core_, player = session_->player.id, snapshot] {
+                               [core = core_, player = mainSide_->player.id, snapshot] {
                                    core->openSnapshots.erase(snapshot.openId);
                                    return core->store.deleteSnapshot(player, snapshot.name);
                                });

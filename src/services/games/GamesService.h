@@ -86,7 +86,7 @@ public:
 
 private:
     struct Core;
-    struct Session;
+    struct MainSide;
 
     void startSignIn();
     Future<Done> show(std::vector<std::string> ids);
@@ -96,7 +96,7 @@ private:
     Dispatcher& dispatcher_;
     Settings settings_;
     std::shared_ptr<Core> core_;
-    std::shared_ptr<Session> session_;
+    std::shared_ptr<MainSide> mainSide_;
     FaultInjector faults_;
     Worker worker_; // last: it finishes its jobs before the rest goes
 };

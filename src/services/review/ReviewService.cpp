@@ -32,7 +32,7 @@ ReviewState parseState(const std::string& text) {
 } // namespace
 
 // The kept answer, read on the worker and used on the main thread.
-struct ReviewService::Session {
+struct ReviewService::MainSide {
     mutable std::mutex mutex;
     ReviewState state = ReviewState::NotAsked;
     ReviewListener* listener = nullptr;
@@ -43,28 +43,28 @@ ReviewService::ReviewService(Dispatcher& dispatcher, const Settings& settings, s
                              UrlOpener opener)
     : dispatcher_(dispatcher), storeUrl_(settings.storeUrl()), file_(folder + "/review.json"),
       opener_(opener ? std::move(opener) : UrlOpener(&engine::Device::openURL)),
-      session_(std::make_shared<Session>()) {
-    worker_.run([session = session_, file = file_] {
+      mainSide_(std::make_shared<MainSide>()) {
+    worker_.run([mainSide = mainSide_, file = file_] {
         std::ifstream in(file, std::ios::binary);
         std::string text(std::istreambuf_iterator<char>(in), {});
-        std::lock_guard lock(session->mutex);
-        session->state = parseState(text);
+        std::lock_guard lock(mainSide->mutex);
+        mainSide->state = parseState(text);
     });
 }
 
 ReviewService::~ReviewService() = default;
 
 void ReviewService::setListener(ReviewListener* listener) {
-    session_->listener = listener;
+    mainSide_->listener = listener;
 }
 
 void ReviewService::setPresenter(ReviewPresenter* presenter) {
-    session_->presenter = presenter;
+    mainSide_->presenter = presenter;
 }
 
 ReviewState ReviewService::state() const {
-    std::lock_guard lock(session_->mutex);
-    return session_->state;
+    std::lock_guard lock(mainSide_->mutex);
+    return mainSide_->state;
 }
 
 void ReviewService::show(bool force) {
@@ -81,14 +81,14 @@ void ReviewService::show(bool force) {
             ReviewState kept = state();
             bool answered = kept == ReviewState::Rated || kept == ReviewState::Declined;
             bool wanted = force || (!storeUrl_.empty() && !answered);
-            if (!wanted || session_->presenter == nullptr) {
+            if (!wanted || mainSide_->presenter == nullptr) {
                 return;
             }
-            if (session_->listener) {
-                session_->listener->onDisplayAlert();
+            if (mainSide_->listener) {
+                mainSide_->listener->onDisplayAlert();
             }
             auto once = std::make_shared<bool>(false);
-            session_->presenter->presentReviewPrompt([this, alive, once](ReviewChoice choice) {
+            mainSide_->presenter->presentReviewPrompt([this, alive, once](ReviewChoice choice) {
                 if (!std::exchange(*once, true)) {
                     dispatcher_.post([this, alive, choice] {
                         if (!alive.expired()) {
@@ -102,7 +102,7 @@ void ReviewService::show(bool force) {
 }
 
 void ReviewService::answer(ReviewChoice choice) {
-    ReviewListener* listener = session_->listener;
+    ReviewListener* listener = mainSide_->listener;
     switch (choice) {
     case ReviewChoice::Rate:
         keep(ReviewState::Rated);
@@ -137,8 +137,8 @@ bool ReviewService::openStore() {
 
 void ReviewService::keep(ReviewState state) {
     {
-        std::lock_guard lock(session_->mutex);
-        session_->state = state;
+        std::lock_guard lock(mainSide_->mutex);
+        mainSide_->state = state;
     }
     nlohmann::json json = {{"state", kStateNames[static_cast<int>(state)]}};
     worker_.run([file = file_, text = json.dump()] {

@@ -51,7 +51,7 @@ public:
     void waitUntilIdle() { worker_.waitIdle(); }
 
 private:
-    struct Session;
+    struct MainSide;
 
     void answer(ReviewChoice choice);
     void keep(ReviewState state);
@@ -61,7 +61,7 @@ private:
     std::string storeUrl_;
     std::string file_;
     UrlOpener opener_;
-    std::shared_ptr<Session> session_;
+    std::shared_ptr<MainSide> mainSide_;
     FaultInjector faults_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     Worker worker_; // last: it finishes its jobs before the rest goes

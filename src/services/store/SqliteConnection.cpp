@@ -22,6 +22,10 @@ bool SqliteConnection::open(const std::string& path) {
     if (rc != SQLITE_OK) {
         return fail("cannot open " + path + ": " + sqlite3_errstr(rc), isDamageCode(rc));
     }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // SQLite falls back to reading a file it may not write; saving would then fail later.
+        return fail(path + " cannot be written", false);
+    }
     sqlite3_busy_timeout(db_, 2000);
     // The first read of the header shows whether the file is a database at all; quick_check then
     // walks every page. Neither writes anything.
