@@ -48,7 +48,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::detach(Entry& entry, size_t index) {
+void ActionManager::detach(Entry& entry, size_t index, bool stop) {
     Action* action = entry.actions[index];
     if (action == nullptr) {
         return;
@@ -61,14 +61,18 @@ void ActionManager::detach(Entry& entry, size_t index) {
     } else {
         entry.actions.erase(entry.actions.begin() + static_cast<std::ptrdiff_t>(index));
     }
-    action->stop();
+    if (stop) {
+        action->stop();
+    } else {
+        action->_target = nullptr;
+    }
     action->release();
 }
 
 void ActionManager::removeAllActions() {
     for (const auto& entry : _entries) {
         for (size_t i = entry->actions.size(); i-- > 0;) {
-            detach(*entry, i);
+            detach(*entry, i, true);
         }
     }
 }
@@ -76,7 +80,7 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     if (Entry* entry = findEntry(target)) {
         for (size_t i = entry->actions.size(); i-- > 0;) {
-            detach(*entry, i);
+            detach(*entry, i, true);
         }
     }
 }
@@ -88,7 +92,7 @@ void ActionManager::removeAction(Action* action) {
     if (Entry* entry = findEntry(action->_managedBy)) {
         const auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
         if (it != entry->actions.end()) {
-            detach(*entry, static_cast<size_t>(it - entry->actions.begin()));
+            detach(*entry, static_cast<size_t>(it - entry->actions.begin()), true);
         }
     }
 }
@@ -97,7 +101,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (Entry* entry = findEntry(target)) {
         for (size_t i = 0; i < entry->actions.size(); ++i) {
             if (entry->actions[i] != nullptr && entry->actions[i]->getTag() == tag) {
-                detach(*entry, i);
+                detach(*entry, i, true);
                 return;
             }
         }
@@ -108,7 +112,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     if (Entry* entry = findEntry(target)) {
         for (size_t i = entry->actions.size(); i-- > 0;) {
             if (entry->actions[i] != nullptr && entry->actions[i]->getTag() == tag) {
-                detach(*entry, i);
+                detach(*entry, i, true);
             }
         }
     }
@@ -154,7 +158,11 @@ void ActionManager::forgetTarget(const Node* target) {
     if (entry == nullptr) {
         return;
     }
-    removeAllActionsFromTarget(target);
+    // The target is being destroyed: its actions are let go without stop(), which could reach into
+    // the half-destroyed node.
+    for (size_t i = entry->actions.size(); i-- > 0;) {
+        detach(*entry, i, false);
+    }
     entry->dead = true;
     _byTarget.erase(target);
     _needsCompaction = true;
@@ -187,7 +195,7 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
         RefPtr<Action> keep(action);
         action->step(dt);
         if (j < entry.actions.size() && entry.actions[j] == action && action->isDone()) {
-            detach(entry, j);
+            detach(entry, j, true);
         }
         if (entry.dead || entry.paused) {
             break;

@@ -35,7 +35,7 @@ public:
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
     bool isTargetPaused(const Node* target) const;
-    // Drops what is kept for a target that is being destroyed.
+    // Drops the actions and state of a target that is being destroyed, without stopping them.
     void forgetTarget(const Node* target);
 
     void update(float dt);
@@ -50,7 +50,7 @@ private:
 
     Entry& entryFor(const Node* target);
     Entry* findEntry(const Node* target) const;
-    void detach(Entry& entry, size_t index);
+    void detach(Entry& entry, size_t index, bool stop);
     void stepEntry(Entry& entry, float dt);
     void compact();
 

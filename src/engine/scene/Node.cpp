@@ -64,7 +64,6 @@ bool Node::init() {
 }
 
 Node::~Node() {
-    _actionManager->removeAllActionsFromTarget(this);
     _actionManager->forgetTarget(this);
     _scheduler->unscheduleAllForTarget(this);
     _scheduler->forgetTarget(this);
