@@ -130,8 +130,9 @@ GLView* Application::getGLView() const {
 
 int Application::run() {
     initGLContextAttrs();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Cannot start: no display is available (%s)\n", SDL_GetError());
+    std::string error;
+    if (!GLView::initVideo(error) || SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Cannot start: %s\n", error.empty() ? SDL_GetError() : error.c_str());
         return 1;
     }
     if (!applicationDidFinishLaunching() || !_view) {

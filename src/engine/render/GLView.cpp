@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -69,13 +70,30 @@ GLView* GLView::createWithSize(const std::string& title, int width, int height) 
     return view;
 }
 
-bool GLView::init(const std::string& title, int width, int height) {
+bool GLView::initVideo(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        lastError = std::string("No display is available: ") + SDL_GetError();
+        error = std::string("No display is available: ") + SDL_GetError();
+        return false;
+    }
+    // SDL falls back to an invisible driver when no display answers; only an explicit request counts.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    if (invisible && (asked == nullptr || driver == nullptr || std::strcmp(asked, driver) != 0)) {
+        error = "No display is available (set SDL_VIDEODRIVER=offscreen to draw without one)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+bool GLView::init(const std::string& title, int width, int height) {
+    if (!initVideo(lastError)) {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    _offscreen = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
+    _offscreen = std::strcmp(driver, "offscreen") == 0;
     applyContextAttrs();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window =

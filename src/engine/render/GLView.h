@@ -33,6 +33,9 @@ public:
     static GLView* create(const std::string& title);
     static GLView* createWithSize(const std::string& title, int width, int height);
     static const std::string& getLastError();
+    // Starts SDL's video; false, with the reason, when there is no display (an invisible driver counts
+    // only when SDL_VIDEODRIVER asks for it).
+    static bool initVideo(std::string& error);
 
     ~GLView() override;
 
