@@ -69,6 +69,9 @@ TEST(Base, ValueConvertsBetweenScalarKindsAndCopiesDeeply) {
     EXPECT_EQ(Value("12").asInt(), 12);
     EXPECT_EQ(Value(12).asString(), "12");
     EXPECT_EQ(Value(2.5f).asString(), "2.5");
+    EXPECT_EQ(Value(0.1f).asString(), "0.1");
+    EXPECT_EQ(Value(0.1).asString(), "0.1");
+    EXPECT_EQ(Value(1.0 / 3.0).asDouble(), Value(Value(1.0 / 3.0).asString()).asDouble());
     EXPECT_TRUE(Value("true").asBool());
     EXPECT_FALSE(Value("0").asBool());
     EXPECT_EQ(Value().asString(), "");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace engine {
 
@@ -17,17 +18,17 @@ const ValueMap& emptyMap() {
     return *empty;
 }
 
-std::string formatNumber(double v) {
+// The shortest decimal text that reads back as the same number of type T.
+template <class T> std::string formatNumber(T v) {
+    constexpr int maxPrecision = std::is_same_v<T, float> ? 9 : 17;
     char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), "%.17g", v);
-    // Prefer the shortest text that reads back as the same number.
-    for (int precision = 1; precision < 17; ++precision) {
-        char shorter[32];
-        std::snprintf(shorter, sizeof(shorter), "%.*g", precision, v);
-        if (std::strtod(shorter, nullptr) == v) {
-            return shorter;
+    for (int precision = 1; precision < maxPrecision; ++precision) {
+        std::snprintf(buffer, sizeof(buffer), "%.*g", precision, static_cast<double>(v));
+        if (static_cast<T>(std::strtod(buffer, nullptr)) == v) {
+            return buffer;
         }
     }
+    std::snprintf(buffer, sizeof(buffer), "%.*g", maxPrecision, static_cast<double>(v));
     return buffer;
 }
 
