@@ -46,8 +46,7 @@ private:
 };
 
 ResourceManager* shipped() {
-    static SearchPaths* paths = new SearchPaths(ORVIK_RES_DIR);
-    (void)paths;
+    SearchPaths paths(ORVIK_RES_DIR);
     ResourceManager* manager = CSingletonBase<ResourceManager>::getInstance();
     manager->LoadScriptData(false);
     return manager;
