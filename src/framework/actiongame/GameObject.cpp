@@ -84,10 +84,18 @@ bool GameObject::IsMe() const {
 }
 
 std::shared_ptr<GameObject> GameObject::GetTopOwner() {
-    std::shared_ptr<GameObject> top = shared_from_this();
-    // A chain that loops back on itself ends where it started.
-    for (std::shared_ptr<GameObject> parent = top->GetParent(); parent != nullptr && parent.get() != this;
+    std::shared_ptr<GameObject> top = weak_from_this().lock();
+    if (top == nullptr) {
+        return nullptr;
+    }
+    // Parents that lead back into the chain end the walk instead of looping.
+    std::vector<const GameObject*> seen{top.get()};
+    for (std::shared_ptr<GameObject> parent = top->GetParent(); parent != nullptr;
          parent = parent->GetParent()) {
+        if (std::find(seen.begin(), seen.end(), parent.get()) != seen.end()) {
+            break;
+        }
+        seen.push_back(parent.get());
         top = parent;
     }
     return top;

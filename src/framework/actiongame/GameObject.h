@@ -91,6 +91,7 @@ public:
 
     void SetParent(std::weak_ptr<GameObject> parent) { m_Parent = std::move(parent); }
     std::shared_ptr<GameObject> GetParent() const { return m_Parent.lock(); }
+    // The last live parent up the chain; this object when it has none.
     std::shared_ptr<GameObject> GetTopOwner();
     const std::shared_ptr<stMoveUnit>& GetTransform() const { return m_Transform; }
     const std::shared_ptr<Messaging::Dispatcher>& GetDispatcher() const { return m_Dispatcher; }

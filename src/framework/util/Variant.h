@@ -61,6 +61,7 @@ public:
     Variant(const Math::float4& value) { SetFloat4(value); }
     Variant(const char* value) { SetString(value); }
     Variant(const std::string& value) { SetString(value); }
+    Variant(const Util::String& value) { SetString(value.AsStdString()); }
     Variant(const Math::matrix44& value) { SetMatrix44(value); }
     Variant(const Util::Blob& value) { SetBlob(value); }
     Variant(const std::shared_ptr<Core::RefCount>& value) { SetObject(value); }

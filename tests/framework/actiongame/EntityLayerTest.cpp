@@ -210,6 +210,13 @@ TEST(GameObject, TopOwnerFollowsLiveParents) {
     root.reset();
     EXPECT_EQ(leaf->GetTopOwner(), mid);
     EXPECT_EQ(mid->GetTopOwner(), mid);
+
+    auto a = GameObject::Create();
+    auto b = GameObject::Create();
+    a->SetParent(b);
+    b->SetParent(a); // a loop ends the walk
+    EXPECT_EQ(a->GetTopOwner(), b);
+    a->SetParent(std::weak_ptr<GameObject>());
 }
 
 TEST(MoveUnit, OwnerStatesHoldOrMarkMovement) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/RecordingHandler.h"
 #include "framework/TempDir.h"
 #include "framework/io/AndroidFSWrapper.h"
 #include "framework/io/AssignRegistry.h"
@@ -205,6 +206,18 @@ TEST(FSWrapper, RelativePathsGoBehindTheWritePathAndOddOriginsSeekFromTheStart) 
     EXPECT_EQ(AndroidFSWrapper::Tell(f), 2);
     AndroidFSWrapper::CloseFile(f);
     EXPECT_EQ(dir.Read("rel.txt"), "abcdef");
+
+    ConsoleFixture console;
+    testing::internal::CaptureStderr();
+    f = AndroidFSWrapper::OpenFile("rel.txt", Stream::ReadAccess, Stream::SequentialPattern);
+    char buffer[8];
+    EXPECT_EQ(AndroidFSWrapper::Read(f, buffer, 8), 6);
+    EXPECT_EQ(AndroidFSWrapper::Read(f, buffer, 8), 0);
+    AndroidFSWrapper::CloseFile(f);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console.handler->lines,
+              (std::vector<std::string>{"P:AndroidFSWrapper::OpenFile " + dir.path + "/rel.txt\n",
+                                        "E:FSWrapper: ReadFile() failed\n\n"}));
     EXPECT_EQ(AndroidFSWrapper::GetFullPath("x"), (dir.path + "/x").c_str());
     AndroidFSWrapper::SetWritePath("");
     EXPECT_EQ(AndroidFSWrapper::OpenFile(dir.File("none").c_str(), Stream::ReadWriteAccess,
