@@ -172,7 +172,7 @@ TEST_F(TableFolder, AMissingOrMalformedTableStopsBeforeTheNextIsRead) {
         {"data/data_quest.xml", "not xml at all", 8},
     };
     for (const Case& c : cases) {
-        const std::string original = read(c.table);
+        const std::string intact = read(c.table);
         write(c.table, c.text);
         tabletest::StopRecorder recorder;
         ResourceManager manager;
@@ -183,7 +183,7 @@ TEST_F(TableFolder, AMissingOrMalformedTableStopsBeforeTheNextIsRead) {
         EXPECT_NE(recorder.stops[0].find(c.table), std::string::npos);
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0].rfind(c.table, 0), 0u) << recorder.messages[0];
-        write(c.table, original);
+        write(c.table, intact);
     }
 }
 
