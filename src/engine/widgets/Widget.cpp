@@ -142,7 +142,7 @@ bool Widget::onTouchBegan(Touch* touch, Event* event) {
     _touchCancelled = false;
     RefPtr<Widget> self(this);
     setHighlighted(true);
-    passUp(TouchEventType::BEGAN, touch);
+    passUp(TouchEventType::BEGAN, this, touch);
     pushDownEvent();
     return true;
 }
@@ -154,7 +154,7 @@ void Widget::onTouchMoved(Touch* touch, Event* event) {
     RefPtr<Widget> self(this);
     _touchMovePosition = touch->getLocation();
     setHighlighted(!_touchCancelled && hitTest(_touchMovePosition));
-    passUp(TouchEventType::MOVED, touch);
+    passUp(TouchEventType::MOVED, this, touch);
     moveEvent();
 }
 
@@ -165,8 +165,9 @@ void Widget::onTouchEnded(Touch* touch, Event* event) {
     _touchTaken = false;
     RefPtr<Widget> self(this);
     _touchEndPosition = touch->getLocation();
-    passUp(TouchEventType::ENDED, touch);
-    const bool inside = _highlighted && !_touchCancelled;
+    passUp(TouchEventType::ENDED, this, touch);
+    // Where the finger lifts decides, whatever the moves said.
+    const bool inside = !_touchCancelled && hitTest(_touchEndPosition);
     setHighlighted(false);
     if (inside) {
         releaseUpEvent();
@@ -181,21 +182,21 @@ void Widget::onTouchCancelled(Touch* touch, Event* event) {
     }
     _touchTaken = false;
     RefPtr<Widget> self(this);
-    passUp(TouchEventType::CANCELED, touch);
+    passUp(TouchEventType::CANCELED, this, touch);
     setHighlighted(false);
     cancelUpEvent();
 }
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
-    passUp(event, touch);
+    passUp(event, sender, touch);
 }
 
-void Widget::passUp(TouchEventType event, Touch* touch) {
+void Widget::passUp(TouchEventType event, Widget* sender, Touch* touch) {
     if (!_propagateTouchEvents) {
         return;
     }
     if (Widget* parent = getWidgetParent()) {
-        parent->interceptTouchEvent(event, this, touch);
+        parent->interceptTouchEvent(event, sender, touch);
     }
 }
 

@@ -109,7 +109,8 @@ protected:
     virtual void moveEvent();
     virtual void releaseUpEvent();
     virtual void cancelUpEvent();
-    void passUp(TouchEventType event, Touch* touch);
+    // Hands a touch of the sender on to the nearest widget above.
+    void passUp(TouchEventType event, Widget* sender, Touch* touch);
 
     bool _touchTaken = false;
 
