@@ -72,7 +72,8 @@ public:
 
     void makeCurrent();
     void swapBuffers();
-    // The drawable as it is now (rows from the top), and the same written as a PNG.
+    // The drawable as drawn so far (rows from the top), and the same written as a PNG. Read before
+    // swapBuffers: after a swap the back buffer's content is undefined.
     Image readPixels() const;
     bool saveScreenshot(const std::string& path) const;
 

@@ -132,7 +132,7 @@ bool Label::loadAtlases() {
 }
 
 void Label::setString(const std::string& text) {
-    if (text == _text && !_letters.empty() == !text.empty()) {
+    if (text == _text) {
         return;
     }
     _text = text;
