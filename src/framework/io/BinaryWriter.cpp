@@ -14,41 +14,8 @@ BinaryWriter::~BinaryWriter() {
     }
 }
 
-bool BinaryWriter::Open() {
-    if (!StreamWriter::Open()) {
-        return false;
-    }
-    m_pCursor = nullptr;
-    m_pEnd = nullptr;
-    if (m_MappingEnabled && m_Stream->CanBeMapped()) {
-        m_pCursor = static_cast<unsigned char*>(m_Stream->Map());
-        if (m_pCursor != nullptr) {
-            m_pEnd = m_pCursor + m_Stream->GetSize();
-            m_IsMapped = true;
-        }
-    }
-    return true;
-}
-
-void BinaryWriter::Close() {
-    StreamWriter::Close();
-    m_IsMapped = false;
-    m_pCursor = nullptr;
-    m_pEnd = nullptr;
-}
-
 void BinaryWriter::WriteBytes(const void* data, int n) {
-    if (n <= 0) {
-        return;
-    }
-    if (m_IsMapped) {
-        // Mapped memory has a fixed end: what does not fit is not written.
-        int count = std::min(n, static_cast<int>(m_pEnd - m_pCursor));
-        std::memcpy(m_pCursor, data, count);
-        m_pCursor += count;
-        return;
-    }
-    if (m_Stream != nullptr) {
+    if (n > 0 && m_Stream != nullptr) {
         m_Stream->Write(data, n);
     }
 }

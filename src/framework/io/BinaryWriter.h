@@ -10,17 +10,13 @@
 
 namespace IO {
 
-// Writes typed values in the binary form that BinaryReader reads.
+// Writes typed values in the binary form that BinaryReader reads. Writing always goes through the
+// stream: a file's mapped memory is a private copy that would never reach the file.
 class BinaryWriter : public StreamWriter {
     CORE_DECLARE_CLASS(BinaryWriter)
 public:
     ~BinaryWriter() override;
 
-    bool Open() override;
-    void Close() override;
-
-    void SetMemoryMappingEnabled(bool on) { m_MappingEnabled = on; }
-    bool IsMapped() const { return m_IsMapped; }
     void SetStreamByteOrder(int order) { m_StreamByteOrder = order; }
 
     void WriteChar(char v);
@@ -50,12 +46,8 @@ private:
     template <class T> void WriteValue(T value);
     void WriteBytes(const void* data, int n);
 
-    bool m_MappingEnabled = false;
-    bool m_IsMapped = false;
     int m_StreamByteOrder = 1;
     int m_HostByteOrder = 1;
-    unsigned char* m_pCursor = nullptr;
-    unsigned char* m_pEnd = nullptr;
 };
 
 } // namespace IO

@@ -19,6 +19,9 @@ FileStream::~FileStream() {
 }
 
 bool FileStream::Open() {
+    if (m_pHandle != nullptr) {
+        Close(); // a second Open starts afresh instead of leaking the first handle
+    }
     Stream::Open();
     m_pHandle = AndroidFSWrapper::OpenFile(m_FileName, m_AccessMode, m_AccessPattern);
     if (m_pHandle == nullptr) {
