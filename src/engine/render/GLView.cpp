@@ -1,6 +1,8 @@
 #include "engine/render/GLView.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FontCache.h"
 
@@ -112,6 +114,12 @@ bool GLView::init(const std::string& title, int width, int height) {
         return false;
     }
     ++contextGeneration;
+    if (contextGeneration > 1) {
+        // Textures of an earlier window's context mean nothing in this one.
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        FontCache::purge();
+    }
     // Vsync paces the frames where the display offers it; otherwise the main loop times them.
     if (SDL_GL_SetSwapInterval(1) != 0) {
         SDL_GL_SetSwapInterval(0);

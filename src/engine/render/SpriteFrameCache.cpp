@@ -98,9 +98,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     if (auto it = _frames.find(name); it != _frames.end()) {
         return it->second.get();
     }
+    // The texture cache has already logged why a picture of that name can't be had.
     Texture2D* texture = TextureCache::getInstance()->addImage(name);
     if (texture == nullptr) {
-        log("SpriteFrameCache: no frame or picture named \"%s\"", name.c_str());
         return nullptr;
     }
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));

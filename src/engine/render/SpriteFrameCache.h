@@ -30,7 +30,7 @@ public:
     bool addSpriteFramesWithFile(const std::string& sheetFile);
     bool isSpriteFramesWithFileLoaded(const std::string& sheetFile) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    // The frame of that name, or of the picture file of that name; null (logged) when neither exists.
+    // The frame of that name, or of the picture file of that name; null (one log line) when neither exists.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
     bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
     void removeSpriteFrameByName(const std::string& name);

@@ -121,3 +121,19 @@ TEST(SpriteFrameCache, BadSheetsSayWhichFileAndLine) {
     EXPECT_NE(lines[0].find("broken.xml:"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("missing.xml"), std::string::npos) << lines[1];
 }
+
+TEST(Sprite, AnUnreadablePictureGivesNoSpriteAndOneLineNamingIt) {
+    GLTestView gl(8, 8);
+    REQUIRE_GL(gl);
+    const std::string data = std::string(ORVIK_TEST_DATA) + "/engine/";
+    for (const std::string name : {"absent.png", "not_an_image.png", "truncated.png"}) {
+        std::vector<std::string> lines;
+        setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(Sprite::create(data + name), nullptr);
+        EXPECT_EQ(Sprite::create(data + name), nullptr); // asked again: no second complaint
+        setLogSink(nullptr);
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_NE(lines[0].find(name), std::string::npos) << lines[0];
+    }
+    TextureCache::getInstance()->removeAllTextures();
+}
