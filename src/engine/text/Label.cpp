@@ -8,6 +8,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -316,6 +317,9 @@ void Label::breakLines(float maxWidth) {
 
 Label::Glyph Label::makeGlyph(Texture2D* page, int x, int y, int w, int h, float left, float bottom,
                               float scale) const {
+    // Glyph corners on whole atlas pixels, so that a label on the pixel grid samples its texels exactly.
+    left = std::round(left / scale) * scale;
+    bottom = std::round(bottom / scale) * scale;
     Glyph glyph;
     glyph.texture = page->getName();
     const float pw = float(page->getPixelsWide());
@@ -572,10 +576,18 @@ void Label::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t pare
 }
 
 void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t flags) {
-    emit(renderer, transform, _shadowGlyphs);
-    emit(renderer, transform, _outlineGlyphs);
-    emit(renderer, transform, _fillGlyphs);
-    emit(renderer, transform, _underlines);
+    // An unscaled, unturned label moves to the nearest whole pixel to stay sharp.
+    Mat4 placed = transform;
+    const float pixel = _kind == FontKind::TTF ? _scale : 0.0f;
+    if (pixel > 0 && transform.m[0] == 1 && transform.m[5] == 1 && transform.m[1] == 0 &&
+        transform.m[4] == 0) {
+        placed.m[12] = std::round(transform.m[12] / pixel) * pixel;
+        placed.m[13] = std::round(transform.m[13] / pixel) * pixel;
+    }
+    emit(renderer, placed, _shadowGlyphs);
+    emit(renderer, placed, _outlineGlyphs);
+    emit(renderer, placed, _fillGlyphs);
+    emit(renderer, placed, _underlines);
 }
 
 } // namespace engine
