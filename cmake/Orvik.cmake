@@ -3,6 +3,12 @@
 set(ORVIK_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(ORVIK_WERROR)
     list(APPEND ORVIK_WARNINGS -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC 12's optimiser reports these inside the standard library's own string and tree code
+        # at -O3; they stay visible as warnings but do not fail the build.
+        list(APPEND ORVIK_WARNINGS -Wno-error=restrict -Wno-error=dangling-pointer -Wno-error=array-bounds
+             -Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=maybe-uninitialized)
+    endif()
 endif()
 
 if(ORVIK_SANITIZE)
