@@ -347,6 +347,10 @@ Node* NodeBuilder::buildNode(const NodeDesc& desc, const LayoutDocument& documen
         return buildEmbed(desc, document);
     }
     Node* node = createOwn(desc, document);
+    if (!node) {
+        throw LayoutError(document.file, desc.line,
+                          "could not create the " + std::string(elementName(desc.type)));
+    }
     applyCommon(*node, desc, desc.type);
     if (auto* widget = dynamic_cast<ui::Widget*>(node)) {
         applyWidget(*widget, Attributes(desc));

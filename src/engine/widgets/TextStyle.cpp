@@ -21,7 +21,12 @@ Color4B opaque(const Color3B& color) {
 Node* create(const std::string& text, const TextStyle& style) {
     Label* label = Label::createWithTTF(text, fontOf(style), style.fontSize);
     if (!label) {
-        return nullptr;
+        // The label has logged the font; an empty one keeps the widget working without text.
+        label = Label::create();
+        if (!label) {
+            return nullptr;
+        }
+        label->setString(text);
     }
     setStyle(*label, style);
     return label;
@@ -38,8 +43,10 @@ void setStyle(Node& node, const TextStyle& style) {
     if (!label) {
         return;
     }
-    if (label->getFontFile() != fontOf(style) || label->getFontSize() != style.fontSize) {
+    if (label->getFontFile() != fontOf(style)) {
         label->setTTFFont(fontOf(style), style.fontSize);
+    } else if (label->getFontSize() != style.fontSize) {
+        label->setFontSize(style.fontSize);
     }
     label->setTextColor(opaque(style.color));
     label->setDimensions(style.dimensions.width, style.dimensions.height);

@@ -194,7 +194,7 @@ TEST_F(WidgetTest, CloneIsDeepAndKeepsNamesCallbacksAndTimelines) {
              <Track node="dot" property="position"><Key frame="0" value="0,0"/><Key frame="2" value="20,0"/></Track>
            </Timeline></Csb>)",
         "t.csb"));
-    ui::Layout* panel = ui::Layout::create();
+    RefPtr<ui::Layout> panel = ui::Layout::create();
     panel->setName("back");
     panel->setContentSize(Size(100, 50));
     panel->setCallbackName("pick");
