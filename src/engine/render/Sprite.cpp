@@ -93,7 +93,11 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 void Sprite::setTexture(Texture2D* texture) {
     _texture = texture;
     _frame.reset();
-    updateTexCoords();
+    if (texture != nullptr && (_rect.size.width <= 0 || _rect.size.height <= 0)) {
+        setTextureRect(Rect(Vec2::ZERO, texture->getContentSize())); // an empty sprite shows all of it
+    } else {
+        updateTexCoords();
+    }
 }
 
 bool Sprite::setTexture(const std::string& fileOrFrameName) {

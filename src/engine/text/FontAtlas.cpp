@@ -16,7 +16,6 @@ namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIZE = 1024;
 constexpr int PADDING = 2; // keeps linear sampling from bleeding a neighbour in
 
 FT_Library library() {
@@ -70,6 +69,10 @@ bool FontAtlas::init(const std::string& fontPath, float pixelSize, float outline
         return false;
     }
     _pixelSize = std::clamp(pixelSize, 1.0f, 512.0f);
+    // Room for a few hundred glyphs a page: small text keeps small pages.
+    while (_pageSize < 2048 && float(_pageSize) < _pixelSize * 16) {
+        _pageSize *= 2;
+    }
     _outline = std::max(0.0f, outlinePixels);
     _bold = bold;
     FT_Select_Charmap(_face->face, FT_ENCODING_UNICODE);
@@ -163,18 +166,19 @@ GlyphInfo FontAtlas::rasterise(char32_t codePoint, bool& found) {
 
 // Shelf packing: glyphs fill rows left to right; a full page starts another.
 bool FontAtlas::place(int width, int height, int& x, int& y) {
-    if (width + PADDING > PAGE_SIZE || height + PADDING > PAGE_SIZE) {
+    const int pageSize = _pageSize;
+    if (width + PADDING > pageSize || height + PADDING > pageSize) {
         return false;
     }
-    if (_pages.empty() || _shelfX + width + PADDING > PAGE_SIZE) {
+    if (_pages.empty() || _shelfX + width + PADDING > pageSize) {
         _shelfY += _shelfHeight;
         _shelfX = PADDING;
         _shelfHeight = 0;
     }
-    if (_pages.empty() || _shelfY + height + PADDING > PAGE_SIZE) {
+    if (_pages.empty() || _shelfY + height + PADDING > pageSize) {
         auto* page = new Texture2D();
-        std::vector<uint8_t> clear(size_t(PAGE_SIZE) * PAGE_SIZE * 4, 0);
-        page->initWithPremultipliedRGBA(clear.data(), PAGE_SIZE, PAGE_SIZE);
+        std::vector<uint8_t> clear(size_t(pageSize) * pageSize * 4, 0);
+        page->initWithPremultipliedRGBA(clear.data(), pageSize, pageSize);
         _pages.emplace_back(page);
         page->release();
         _shelfX = PADDING;

@@ -68,6 +68,7 @@ private:
     std::unordered_map<char32_t, GlyphInfo> _glyphs;
     std::unordered_map<char32_t, bool> _missing;
     std::vector<RefPtr<Texture2D>> _pages;
+    int _pageSize = 256;
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;
