@@ -4,6 +4,7 @@
 #include "engine/input/EventListenerMouse.h"
 #include "engine/input/EventMouse.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/NodeCloner.h"
 
 #include <algorithm>
@@ -366,6 +367,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
     _touchTaken = false;
+    setHighlighted(false);
     if (_dragging && touch->getId() == _touchId) {
         endDrag(touch);
     }
@@ -466,6 +468,48 @@ void ScrollView::onWheel(EventMouse* event) {
     stopAutoScroll();
     moveInner(clampToBounds(_inner->getPosition() + delta));
     event->stopPropagation();
+}
+
+void ScrollView::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+    Layout::visit(renderer, parentTransform, parentFlags);
+    if (isVisible() && _scrollBarEnabled && _scrollBarWidth > 0) {
+        drawScrollBars(renderer, parentTransform);
+    }
+}
+
+void ScrollView::drawScrollBars(Renderer& renderer, const Mat4& parentTransform) {
+    const Size& view = getContentSize();
+    const Size& inner = _inner->getContentSize();
+    const Vec2 low = minPosition();
+    const Vec2 at = _inner->getPosition();
+    const uint8_t alpha = static_cast<uint8_t>(128 * getDisplayedOpacity() / 255);
+    const Color4B colour(alpha, alpha, alpha, alpha);
+    std::vector<Quad> quads;
+    const auto bar = [&](float x, float y, float w, float h) {
+        quads.push_back({{Vec2(x, y), colour, {}},
+                         {Vec2(x + w, y), colour, {}},
+                         {Vec2(x, y + h), colour, {}},
+                         {Vec2(x + w, y + h), colour, {}}});
+    };
+    if (_direction != Direction::HORIZONTAL && inner.height > view.height && low.y < 0) {
+        const float length = view.height * view.height / inner.height;
+        const float share = std::clamp(at.y / low.y, 0.0f, 1.0f);
+        bar(view.width - _scrollBarWidth, (view.height - length) * share, _scrollBarWidth, length);
+    }
+    if (_direction != Direction::VERTICAL && inner.width > view.width && low.x < 0) {
+        const float length = view.width * view.width / inner.width;
+        const float share = std::clamp(at.x / low.x, 0.0f, 1.0f);
+        bar((view.width - length) * share, 0, length, _scrollBarWidth);
+    }
+    if (quads.empty()) {
+        return;
+    }
+    _barTransform = parentTransform * getNodeToParentTransform();
+    QuadBatch batch;
+    batch.transform = &_barTransform;
+    batch.quads = quads.data();
+    batch.count = quads.size();
+    renderer.drawQuads(batch);
 }
 
 } // namespace engine::ui

@@ -52,7 +52,7 @@ public:
     bool isBounceEnabled() const { return _bounce; }
     void setInertiaScrollEnabled(bool enabled) { _inertia = enabled; }
     bool isInertiaScrollEnabled() const { return _inertia; }
-    // Kept for layouts and callers; the view draws no bar of its own.
+    // A thin bar along the right (and bottom) edge shows where the view is, when the container is larger.
     void setScrollBarEnabled(bool enabled) { _scrollBarEnabled = enabled; }
     bool isScrollBarEnabled() const { return _scrollBarEnabled; }
     void setScrollBarWidth(float width) { _scrollBarWidth = width; }
@@ -92,6 +92,7 @@ public:
     void onTouchCancelled(Touch* touch, Event* event) override;
     void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
     void setTouchEnabled(bool enabled) override;
+    void visit(Renderer& renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
 protected:
     ScrollView() = default;
@@ -126,6 +127,7 @@ private:
     Vec2 clampToBounds(const Vec2& position) const;
     void reportEdges(const Vec2& before, const Vec2& after);
     void ensureTicking();
+    void drawScrollBars(Renderer& renderer, const Mat4& parentTransform);
 
     Direction _direction = Direction::VERTICAL;
     ccScrollViewCallback _listener;
@@ -149,6 +151,7 @@ private:
     bool _scrollBarEnabled = false;
     float _scrollBarWidth = 4;
     bool _ticking = false;
+    Mat4 _barTransform;
 };
 
 } // namespace engine::ui

@@ -304,6 +304,34 @@ TEST_F(WidgetTest, ScrollViewTurnsWithTheWheelAndJumps) {
     EXPECT_EQ(view->getInnerContainerPosition().y, -800);
 }
 
+TEST_F(WidgetTest, ScrollBarShowsWhereTheViewIs) {
+    ui::ScrollView* view = ui::ScrollView::create();
+    view->setAnchorPoint(Vec2::ZERO);
+    view->setContentSize(Size(200, 200));
+    view->setInnerContainerSize(Size(200, 800));
+    view->setScrollBarEnabled(true);
+    view->setScrollBarWidth(6);
+    scene->addChild(view);
+    RecordingRenderer recorder;
+    director()->setRenderer(&recorder);
+    const auto barTop = [&] {
+        recorder.draws.clear();
+        frames(1);
+        for (const auto& draw : recorder.draws) {
+            if (draw.quad.br.position.x - draw.quad.bl.position.x == 6) {
+                return draw.quad.tl.position.y;
+            }
+        }
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(barTop(), 200) << "a quarter of the container shows, from its top";
+    view->jumpToBottom();
+    EXPECT_FLOAT_EQ(barTop(), 50);
+    view->setScrollBarEnabled(false);
+    EXPECT_EQ(barTop(), -1.0f);
+    director()->setRenderer(nullptr);
+}
+
 TEST_F(WidgetTest, AFlickGlidesOnAfterTheFingerLifts) {
     ui::ScrollView* view = ui::ScrollView::create();
     view->setAnchorPoint(Vec2::ZERO);
