@@ -40,6 +40,8 @@ public:
     void setGLView(GLView* view);
     GLView* getGLView() const;
     bool isInBackground() const { return _background; }
+    // The path window input takes into the engine (null until a window is set).
+    InputRouter* getInputRouter() const { return _input.get(); }
 
 private:
     void handleEvents();
