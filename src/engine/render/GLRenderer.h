@@ -16,7 +16,8 @@ class GLView;
 // a clipping group starts or ends, or the frame ends, so consecutive sprites of one sheet cost one draw
 // call. Geometry whose box lies wholly outside the current target is dropped before it is queued.
 // Stencil groups use one stencil bit per nesting level (up to eight), so masks nest; scissors intersect.
-// Offscreen targets (RenderTarget ids) keep their own scissor and stencil stacks.
+// Offscreen targets (RenderTarget ids) keep their own scissor and stencil stacks. Only program 0 (texture
+// times vertex colour) is defined; the alpha-tested variant for stencil masks is chosen internally.
 class GLRenderer : public Renderer {
 public:
     GLRenderer();
