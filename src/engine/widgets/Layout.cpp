@@ -14,9 +14,16 @@ Layout* Layout::create() {
         delete layout;
         return nullptr;
     }
-    layout->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     layout->autorelease();
     return layout;
+}
+
+bool Layout::init() {
+    if (!Widget::init()) {
+        return false;
+    }
+    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    return true;
 }
 
 Widget* Layout::createCloneInstance() const {

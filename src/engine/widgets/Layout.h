@@ -43,6 +43,8 @@ public:
 
 protected:
     Layout() = default;
+    // Panels are placed by their bottom-left corner.
+    bool init() override;
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void onSizeChanged() override;

@@ -139,6 +139,21 @@ TEST_F(WidgetTest, AWidgetThatDoesNotSwallowClicksAndLetsTheTouchThrough) {
     EXPECT_EQ(log, (Log{"w began", "below began", "w ended", "w click", "below ended"}));
 }
 
+TEST_F(WidgetTest, AClippingPanelKeepsTouchesOutsideItFromItsWidgets) {
+    ui::Layout* panel = ui::Layout::create();
+    panel->setContentSize(Size(120, 120));
+    scene->addChild(panel);
+    watched(panel);
+    tap(kInside);
+    EXPECT_EQ(log.back(), "w click");
+    log.clear();
+    panel->setClippingEnabled(true);
+    tap(Vec2(150, 130));
+    EXPECT_TRUE(log.empty()) << "the point lies outside the panel that shows the widget";
+    tap(Vec2(110, 110));
+    EXPECT_EQ(log.back(), "w click");
+}
+
 TEST_F(WidgetTest, PressLookFollowsTheFingerAndEnds) {
     Widget* widget = watched(scene);
     down(kInside);
