@@ -131,13 +131,12 @@ LayoutDocument LayoutParser::parseFile(std::string_view text, const std::string&
     LayoutDocument document;
     document.file = file;
     std::vector<std::string> localNames;
-    for (const auto& element : top.children()) {
-        const std::string_view name = element.name();
-        if (name == "Import") {
-            readImport(source, element, document);
-        } else if (name == "Style") {
-            readStyle(source, element, document, localNames);
-        }
+    // Imports first, so that the file's own styles replace imported ones wherever they are written.
+    for (const auto& element : top.children("Import")) {
+        readImport(source, element, document);
+    }
+    for (const auto& element : top.children("Style")) {
+        readStyle(source, element, document, localNames);
     }
     for (const auto& element : top.children()) {
         if (element.type() != pugi::node_element) {

@@ -13,6 +13,7 @@ const std::map<std::string, std::string> kFiles{
   <Style name="caption" font="fonts/round.ttf" fontSize="24" color="#FFFFFF"/>
 </Csb>)"},
     {"loop/a.csb", R"(<Csb version="1"><Import file="loop/b.csb"/></Csb>)"},
+    {"common/other.csb", R"(<Csb version="1"><Style name="title" fontSize="12"/></Csb>)"},
     {"loop/b.csb", R"(<Csb version="1"><Import file="loop/a.csb"/></Csb>)"},
 };
 
@@ -33,6 +34,7 @@ TEST(LayoutParser, ReadsNodesStylesAndTimeline) {
 <Csb version="1">
   <Import file="common/styles.csb"/>
   <Style name="title" base="caption" fontSize="40" outline="#1D2B4A,3"/>
+  <Import file="common/other.csb"/>
   <Panel name="root" size="1280,720" bgColor="#102030" clip="true">
     <Text name="text_title" style="title" color="#FFCC00" text="Hi"/>
     <Node name="holder">
@@ -54,10 +56,11 @@ TEST(LayoutParser, ReadsNodesStylesAndTimeline) {
     ASSERT_TRUE(document.root);
     const NodeDesc& root = *document.root;
     EXPECT_EQ(root.type, NodeType::Panel);
-    EXPECT_EQ(root.line, 5);
+    EXPECT_EQ(root.line, 6);
     ASSERT_EQ(root.children.size(), 3u);
 
-    // Own attributes beat the style, the style beats its base, and the base's come from the import.
+    // Own attributes beat the style, the style beats its base, and the base's come from the import; the
+    // file's own "title" beats the imported one written after it.
     const NodeDesc& title = root.children[0];
     EXPECT_EQ(title.text("color"), "#FFCC00");
     EXPECT_EQ(title.text("fontSize"), "40");
