@@ -178,7 +178,7 @@ void ActionTimeline::startWithTarget(Node* target) {
     }
     for (const auto& track : _document->timeline->tracks) {
         if (Node* node = findByPath(target, track.path)) {
-            _bound.push_back({&track, node});
+            _bound.push_back({&track, node, node == target ? nullptr : node});
         }
     }
     if (_positioned) {

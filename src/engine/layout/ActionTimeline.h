@@ -76,9 +76,12 @@ public:
     void step(float dt) override;
 
 private:
+    // A node below the target is kept alive while bound, since code may remove it mid-clip; the target
+    // itself is not, as it owns this action and holding it would keep both alive for ever.
     struct BoundTrack {
         const layout::TrackDesc* track;
-        RefPtr<Node> node;
+        Node* node;
+        RefPtr<Node> keep;
     };
 
     ActionTimeline() = default;

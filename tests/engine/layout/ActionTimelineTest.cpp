@@ -177,6 +177,21 @@ TEST_F(ActionTimelineTest, InstancesOfOneFileAreIndependent) {
     EXPECT_EQ(second->getCurrentFrame(), 9);
 }
 
+TEST_F(ActionTimelineTest, ATrackOnItsOwnNodeDoesNotKeepTheNodeAlive) {
+    auto own = std::make_shared<layout::LayoutDocument>(layout::LayoutParser(nullptr).parse(
+        R"(<Csb version="1"><Node name="r"/><Timeline><Track node="r" property="rotation">
+             <Key frame="0" value="0"/><Key frame="4" value="40"/></Track></Timeline></Csb>)",
+        "own.csb"));
+    Node* node = Node::create();
+    scene->addChild(node);
+    ActionTimeline* spin = ActionTimeline::create(own);
+    node->runAction(spin);
+    spin->gotoFrameAndPlay(0, false);
+    frames(3);
+    EXPECT_FLOAT_EQ(node->getRotation(), 30);
+    EXPECT_EQ(node->getReferenceCount(), 1u) << "only the scene holds the node";
+}
+
 TEST_F(ActionTimelineTest, RangePlayDefaultsToTheWholeTimeline) {
     EXPECT_EQ(timeline->getDuration(), 20);
     timeline->gotoFrameAndPlay(0, false);
