@@ -14,7 +14,15 @@ endif()
 if(ORVIK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    add_library(orvik_sanitize_support OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitize/KeepLibrariesLoaded.cpp)
 endif()
+
+# Every program links this; it is empty except in sanitizer builds.
+function(orvik_program target)
+    if(ORVIK_SANITIZE)
+        target_link_libraries(${target} PRIVATE orvik_sanitize_support)
+    endif()
+endfunction()
 
 # Each library sees only the source folders it may use: its own include folder holds links to its
 # own modules, and it gets the folders of the libraries it links against. An include of a module
@@ -58,6 +66,7 @@ function(orvik_test target folder)
         return()
     endif()
     add_executable(${target} ${sources})
+    orvik_program(${target})
     target_compile_options(${target} PRIVATE ${ORVIK_WARNINGS})
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
