@@ -33,6 +33,51 @@ float fromFixed(FT_Pos value) {
     return float(value) / 64.0f;
 }
 
+// One pass of a box blur of the given radius along rows (step 1) or columns (step = width).
+void boxBlur(std::vector<uint8_t>& pixels, int width, int height, int radius, bool alongRows) {
+    const std::vector<uint8_t> source = pixels;
+    const int lines = alongRows ? height : width;
+    const int length = alongRows ? width : height;
+    const int span = 2 * radius + 1;
+    for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) -> size_t {
+            return alongRows ? size_t(line) * size_t(width) + size_t(i)
+                             : size_t(i) * size_t(width) + size_t(line);
+        };
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i) {
+            sum += (i >= 0 && i < length) ? source[at(i)] : 0;
+        }
+        for (int i = 0; i < length; ++i) {
+            pixels[at(i)] = uint8_t(sum / span);
+            const int leaving = i - radius;
+            const int entering = i + radius + 1;
+            sum -= leaving >= 0 ? source[at(leaving)] : 0;
+            sum += entering < length ? source[at(entering)] : 0;
+        }
+    }
+}
+
+// Coverage grown by the radius on every side and softened: two box passes each way come close to a
+// Gaussian.
+std::vector<uint8_t> blurred(const FT_Bitmap& bitmap, int radius, int& width, int& height) {
+    width = int(bitmap.width) + 2 * radius;
+    height = int(bitmap.rows) + 2 * radius;
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        for (unsigned col = 0; col < bitmap.width; ++col) {
+            pixels[(row + unsigned(radius)) * unsigned(width) + col + unsigned(radius)] =
+                bitmap.buffer[ptrdiff_t(row) * bitmap.pitch + ptrdiff_t(col)];
+        }
+    }
+    const int pass = std::max(1, radius / 2);
+    for (int k = 0; k < 2; ++k) {
+        boxBlur(pixels, width, height, pass, true);
+        boxBlur(pixels, width, height, pass, false);
+    }
+    return pixels;
+}
+
 } // namespace
 
 struct FontAtlas::Face {
@@ -48,9 +93,10 @@ struct FontAtlas::Face {
     }
 };
 
-FontAtlas* FontAtlas::create(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold) {
+FontAtlas* FontAtlas::create(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold,
+                             int blurPixels) {
     auto* atlas = new FontAtlas();
-    if (!atlas->init(fontPath, pixelSize, outlinePixels, bold)) {
+    if (!atlas->init(fontPath, pixelSize, outlinePixels, bold, blurPixels)) {
         atlas->release();
         return nullptr;
     }
@@ -59,7 +105,8 @@ FontAtlas* FontAtlas::create(const std::string& fontPath, float pixelSize, float
 
 FontAtlas::~FontAtlas() = default;
 
-bool FontAtlas::init(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold) {
+bool FontAtlas::init(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold,
+                     int blurPixels) {
     if (library() == nullptr) {
         return false;
     }
@@ -75,6 +122,7 @@ bool FontAtlas::init(const std::string& fontPath, float pixelSize, float outline
     }
     _outline = std::max(0.0f, outlinePixels);
     _bold = bold;
+    _blur = std::clamp(blurPixels, 0, 64);
     FT_Select_Charmap(_face->face, FT_ENCODING_UNICODE);
     if (FT_Set_Pixel_Sizes(_face->face, 0, FT_UInt(std::lround(_pixelSize))) != 0) {
         log("FontAtlas: \"%s\" has no size %.0f", fontPath.c_str(), _pixelSize);
@@ -143,17 +191,26 @@ GlyphInfo FontAtlas::rasterise(char32_t codePoint, bool& found) {
     }
     auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
     const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
-    info.left = float(bitmapGlyph->left);
-    info.top = float(bitmapGlyph->top);
-    info.width = int(bitmap.width);
-    info.height = int(bitmap.rows);
-    if (info.width > 0 && info.height > 0 && place(info.width, info.height, info.x, info.y)) {
-        std::vector<uint8_t> texels(size_t(info.width) * info.height * 4);
-        for (int row = 0; row < info.height; ++row) {
-            const uint8_t* src = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
-            for (int col = 0; col < info.width; ++col) {
-                std::fill_n(&texels[(size_t(row) * info.width + col) * 4], 4, src[col]);
+    info.left = float(bitmapGlyph->left - _blur);
+    info.top = float(bitmapGlyph->top + _blur);
+    std::vector<uint8_t> coverage;
+    if (bitmap.width > 0 && bitmap.rows > 0) {
+        if (_blur > 0) {
+            coverage = blurred(bitmap, _blur, info.width, info.height);
+        } else {
+            info.width = int(bitmap.width);
+            info.height = int(bitmap.rows);
+            coverage.resize(size_t(info.width) * size_t(info.height));
+            for (int row = 0; row < info.height; ++row) {
+                std::copy_n(bitmap.buffer + ptrdiff_t(row) * bitmap.pitch, info.width,
+                            &coverage[size_t(row) * size_t(info.width)]);
             }
+        }
+    }
+    if (info.width > 0 && info.height > 0 && place(info.width, info.height, info.x, info.y)) {
+        std::vector<uint8_t> texels(coverage.size() * 4);
+        for (size_t i = 0; i < coverage.size(); ++i) {
+            std::fill_n(&texels[i * 4], 4, coverage[i]);
         }
         info.page = _pages.back().get();
         info.page->updateRegion(info.x, info.y, info.width, info.height, texels.data());

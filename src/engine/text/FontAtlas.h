@@ -28,11 +28,14 @@ struct GlyphInfo {
 // FontAtlas rasterises the glyphs of one TrueType face at one pixel size, with an optional outline
 // width and synthetic bold, into shared texture pages, on first use of each glyph. Pages hold white
 // coverage (premultiplied), so a glyph is coloured by its vertex colour. An outline atlas holds each
-// glyph grown by the outline width, drawn beneath the plain glyphs of an atlas of the same size.
+// glyph grown by the outline width, drawn beneath the plain glyphs of an atlas of the same size; a blurred
+// atlas holds softened glyphs for shadows.
 class FontAtlas : public Ref {
 public:
     // Null when the font file can't be read as a font; the log names the file.
-    static FontAtlas* create(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold);
+    // blurPixels > 0 softens every glyph by that radius, for soft shadows.
+    static FontAtlas* create(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold,
+                             int blurPixels = 0);
     ~FontAtlas() override;
 
     // The glyph of a code point; null when the face has no glyph for it.
@@ -52,7 +55,7 @@ public:
 private:
     struct Face;
     FontAtlas() = default;
-    bool init(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold);
+    bool init(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold, int blurPixels);
     bool place(int width, int height, int& x, int& y);
     GlyphInfo rasterise(char32_t codePoint, bool& found);
 
@@ -60,6 +63,7 @@ private:
     float _pixelSize = 0;
     float _outline = 0;
     bool _bold = false;
+    int _blur = 0;
     float _ascender = 0;
     float _descender = 0;
     float _lineHeight = 0;

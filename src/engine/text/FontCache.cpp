@@ -23,7 +23,8 @@ CacheState& state() {
 
 } // namespace
 
-FontAtlas* FontCache::getFontAtlas(const std::string& fontFile, float designSize, float outline, bool bold) {
+FontAtlas* FontCache::getFontAtlas(const std::string& fontFile, float designSize, float outline, bool bold,
+                                   float blur) {
     CacheState& cache = state();
     std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (path.empty()) {
@@ -31,12 +32,14 @@ FontAtlas* FontCache::getFontAtlas(const std::string& fontFile, float designSize
     }
     const float pixels = std::max(1.0f, std::round(designSize * cache.contentScale));
     const float outlinePixels = outline > 0 ? std::max(1.0f, std::round(outline * cache.contentScale)) : 0.0f;
+    const int blurPixels = blur > 0 ? std::max(1, int(std::lround(blur * cache.contentScale))) : 0;
     const std::string key = path + "|" + std::to_string(int(pixels)) + "|" +
-                            std::to_string(int(outlinePixels)) + (bold ? "|b" : "|r");
+                            std::to_string(int(outlinePixels)) + (bold ? "|b" : "|r") +
+                            std::to_string(blurPixels);
     auto it = cache.atlases.find(key);
     if (it == cache.atlases.end()) {
         // A failure is remembered as null so that a missing font is reported once, not every frame.
-        FontAtlas* atlas = FontAtlas::create(path, pixels, outlinePixels, bold);
+        FontAtlas* atlas = FontAtlas::create(path, pixels, outlinePixels, bold, blurPixels);
         it = cache.atlases.emplace(key, atlas).first;
         if (atlas != nullptr) {
             atlas->release();

@@ -13,7 +13,8 @@ namespace engine {
 class FontCache {
 public:
     // Null when the font can't be found or read (logged once per file and size).
-    static FontAtlas* getFontAtlas(const std::string& fontFile, float designSize, float outline, bool bold);
+    static FontAtlas* getFontAtlas(const std::string& fontFile, float designSize, float outline, bool bold,
+                                   float blur = 0);
 
     static void setContentScale(float scale);
     static float getContentScale();

@@ -129,6 +129,10 @@ bool Label::loadAtlases() {
     _outlineAtlas = _outlineSize > 0
                         ? FontCache::getFontAtlas(_fontFile, _fontSize, float(_outlineSize), _bold)
                         : nullptr;
+    _shadowAtlas =
+        _shadow && _shadowBlur > 0
+            ? FontCache::getFontAtlas(_fontFile, _fontSize, float(_outlineSize), _bold, float(_shadowBlur))
+            : nullptr;
     return _atlas != nullptr;
 }
 
@@ -202,10 +206,14 @@ void Label::enableOutline(const Color4B& color, int outlineSize) {
     updateContent();
 }
 
-void Label::enableShadow(const Color4B& color, const Size& offset, int /*blurRadius: edges stay hard*/) {
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
     _shadow = true;
     _shadowColor = color;
     _shadowOffset = offset;
+    _shadowBlur = std::max(0, blurRadius);
+    if (_kind == FontKind::TTF) {
+        loadAtlases();
+    }
     updateContent();
 }
 
@@ -368,6 +376,13 @@ void Label::placeLetter(Letter& letter, float penX, float baseline) {
             Rect(float(glyph->x), float(glyph->y), float(glyph->width), float(glyph->height));
         const GlyphInfo* outline = _outlineAtlas ? _outlineAtlas->getGlyph(letter.code) : nullptr;
         letter.outline = Glyph{};
+        letter.shadow = Glyph{};
+        const GlyphInfo* soft = _shadowAtlas ? _shadowAtlas->getGlyph(letter.code) : nullptr;
+        if (soft != nullptr && soft->page != nullptr) {
+            letter.shadow =
+                makeGlyph(soft->page, soft->x, soft->y, soft->width, soft->height, penX + soft->left * _scale,
+                          baseline + (soft->top - float(soft->height)) * _scale, _scale);
+        }
         if (outline != nullptr && outline->page != nullptr) {
             letter.outline = makeGlyph(outline->page, outline->x, outline->y, outline->width, outline->height,
                                        penX + outline->left * _scale,
@@ -475,7 +490,7 @@ void Label::updateLetterSprite(Letter& letter) {
     std::vector<LabelLetter::Layer> layers;
     const bool hasOutline = letter.outline.texture != 0;
     if (_shadow) {
-        const Glyph& source = hasOutline ? letter.outline : letter.fill;
+        const Glyph& source = shadowOf(letter);
         layers.push_back({source.texture,
                           moved(source.quad, Vec2(_shadowOffset.width, _shadowOffset.height) - origin),
                           _shadowColor});
@@ -485,6 +500,14 @@ void Label::updateLetterSprite(Letter& letter) {
             {letter.outline.texture, moved(letter.outline.quad, Vec2::ZERO - origin), _outlineColor});
     }
     sprite.setLayers(std::move(layers));
+}
+
+// A soft shadow has glyphs of its own; a hard one is the outline (or the letter) in the shadow colour.
+const Label::Glyph& Label::shadowOf(const Letter& letter) const {
+    if (letter.shadow.texture != 0) {
+        return letter.shadow;
+    }
+    return letter.outline.texture != 0 ? letter.outline : letter.fill;
 }
 
 Sprite* Label::getLetter(int index) {
@@ -521,7 +544,7 @@ void Label::rebuildColors() {
         }
         const bool hasOutline = letter.outline.texture != 0;
         if (_shadow) {
-            Glyph g = hasOutline ? letter.outline : letter.fill;
+            Glyph g = shadowOf(letter);
             g.quad = moved(g.quad, Vec2(_shadowOffset.width, _shadowOffset.height));
             paint(g.quad, shadow);
             _shadowGlyphs.push_back(g);

@@ -21,10 +21,10 @@ enum class LabelEffect { NORMAL = 0, OUTLINE = 1, SHADOW = 2, BOLD = 3, UNDERLIN
 
 // Label draws a line or block of text: TrueType text (Latin and Hangul alike) or digits cut from a
 // character map picture. It wraps at spaces within its width (inside a word only when the word alone is
-// too wide), aligns horizontally and vertically within its dimensions, and can add an outline, a shadow,
-// synthetic bold and an underline. Its content size is correct as soon as a setter returns, shown or
-// not. Glyphs are rasterised at the window's drawable scale and laid out in design units, so text stays
-// sharp at any window size. getLetter hands out one letter as a sprite of its own.
+// too wide), aligns horizontally and vertically within its dimensions, and can add an outline, a shadow
+// (soft when given a blur radius), synthetic bold and an underline. Its content size is correct as soon as a
+// setter returns, shown or not. Glyphs are rasterised at the window's drawable scale and laid out in design
+// units, so text stays sharp at any window size. getLetter hands out one letter as a sprite of its own.
 class Label : public Node {
 public:
     static Label* create();
@@ -105,6 +105,7 @@ private:
         bool drawn = false; // has ink
         Glyph fill;
         Glyph outline;
+        Glyph shadow;     // soft shadow glyph; empty when the shadow reuses the outline or fill
         Rect textureRect; // fill glyph in texels
         Texture2D* page = nullptr;
         Vec2 centre;
@@ -125,6 +126,7 @@ private:
     void placeUnderlines(float top);
     void updateLetterSprite(Letter& letter);
     void rebuildColors();
+    const Glyph& shadowOf(const Letter& letter) const;
     void emit(Renderer& renderer, const Mat4& transform, const std::vector<Glyph>& glyphs) const;
     Glyph makeGlyph(Texture2D* page, int x, int y, int w, int h, float left, float bottom, float scale) const;
 
@@ -144,6 +146,7 @@ private:
     float _fontSize = 12;
     RefPtr<FontAtlas> _atlas;
     RefPtr<FontAtlas> _outlineAtlas;
+    RefPtr<FontAtlas> _shadowAtlas;
     unsigned _atlasGeneration = 0;
     float _scale = 1; // design units per atlas pixel
     RefPtr<Texture2D> _charMap;
@@ -165,6 +168,7 @@ private:
     bool _shadow = false;
     Color4B _shadowColor;
     Size _shadowOffset;
+    int _shadowBlur = 0;
     bool _bold = false;
     bool _underline = false;
     BlendFunc _blend = BlendFunc::ALPHA_PREMULTIPLIED;

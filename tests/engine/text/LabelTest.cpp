@@ -251,3 +251,28 @@ TEST(Label, KeepsItsSizeAndSharpensWhenTheDrawableScaleChanges) {
 TEST(Label, AMissingFontGivesNoLabel) {
     EXPECT_EQ(Label::createWithTTF("text", "fonts/none.ttf", 20), nullptr);
 }
+
+TEST(Label, ABlurredShadowIsSoftAndSpreads) {
+    GLTestView gl(160, 64);
+    REQUIRE_GL(gl);
+    const auto partlyBlue = [](uint32_t p) {
+        const uint32_t b = (p >> 8) & 255;
+        return b > 20 && b < 200;
+    };
+    const auto anyBlue = [](uint32_t p) { return ((p >> 8) & 255) > 20; };
+    int soft[2] = {0, 0};
+    int spread[2] = {0, 0};
+    for (int blur : {0, 4}) {
+        Label* text = label("II");
+        text->setTextColor(Color4B(0, 0, 0, 0)); // only the shadow shows
+        text->enableShadow(Color4B(0, 0, 255, 255), Size(60, 0), blur);
+        text->setPosition(40, 32);
+        const Image image = gl.draw(text);
+        const Rect shadow(text->getBoundingBox().getMinX() + 40, 0, text->getContentSize().width + 40, 64);
+        soft[blur > 0] = count(image, shadow, partlyBlue);
+        spread[blur > 0] = count(image, shadow, anyBlue);
+    }
+    EXPECT_GT(spread[0], 50);
+    EXPECT_GT(spread[1], spread[0]);
+    EXPECT_GT(soft[1], 3 * soft[0]);
+}
