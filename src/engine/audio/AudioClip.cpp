@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/base/Log.h"
+
 #include <SDL_mixer.h>
+#include <chrono>
+#include <filesystem>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -23,28 +27,69 @@ std::string ffmpegError(int code) {
 } // namespace
 
 AudioClip::~AudioClip() {
+    if (decoding_.valid()) {
+        chunk_ = decoding_.get().first;
+    }
     if (chunk_) {
         Mix_FreeChunk(chunk_);
     }
 }
 
-std::unique_ptr<AudioClip> AudioClip::load(const std::string& fullPath, bool withDevice, std::string& error) {
-    std::unique_ptr<AudioClip> clip(new AudioClip());
-    if (!withDevice) {
-        return measure(fullPath, clip->duration_, error) ? std::move(clip) : nullptr;
-    }
-    clip->chunk_ = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
-    if (!clip->chunk_) {
-        error = Mix_GetError();
-        return nullptr;
-    }
+AudioClip::Decoded AudioClip::decode(const std::string& fullPath) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
+    return {chunk, chunk ? std::string() : std::string(Mix_GetError())};
+}
+
+float AudioClip::lengthOf(const Mix_Chunk* chunk) {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    clip->duration_ = bytesPerSecond > 0 ? float(clip->chunk_->alen / bytesPerSecond) : 0.0f;
+    return bytesPerSecond > 0 ? float(chunk->alen / bytesPerSecond) : 0.0f;
+}
+
+std::unique_ptr<AudioClip> AudioClip::load(const std::string& fullPath, bool withDevice, std::string& error) {
+    std::unique_ptr<AudioClip> clip(new AudioClip());
+    clip->path_ = fullPath;
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(fullPath, unknown);
+    const bool background = withDevice && !unknown && size > uintmax_t(kBackgroundBytes);
+    if (!withDevice || background) {
+        if (!measure(fullPath, clip->duration_, error)) {
+            return nullptr;
+        }
+        if (background) {
+            clip->decoding_ = std::async(std::launch::async, &AudioClip::decode, fullPath);
+        }
+        return clip;
+    }
+    auto [chunk, reason] = decode(fullPath);
+    if (!chunk) {
+        error = reason;
+        return nullptr;
+    }
+    clip->chunk_ = chunk;
+    clip->duration_ = lengthOf(chunk);
     return clip;
+}
+
+bool AudioClip::isReady() {
+    if (!decoding_.valid()) {
+        return true;
+    }
+    if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    auto [chunk, reason] = decoding_.get();
+    chunk_ = chunk;
+    if (chunk_) {
+        duration_ = lengthOf(chunk_);
+    } else {
+        // It measured well but does not decode: it plays silently for its length.
+        log("AudioEngine: cannot decode sound file %s: %s", path_.c_str(), reason.c_str());
+    }
+    return true;
 }
 
 bool AudioClip::measure(const std::string& fullPath, float& seconds, std::string& error) {

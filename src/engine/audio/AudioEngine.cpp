@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kInitialChannels = 32;
 
-// One play of a clip. With a device it owns a mixer channel; silently it keeps its own position.
+// One play of a clip. With a device it owns a mixer channel; without one (or while its clip cannot be
+// heard) it keeps its own position.
 struct Play {
     std::string path;
     std::shared_ptr<AudioClip> clip;
@@ -26,6 +27,7 @@ struct Play {
     bool loop = false;
     bool loopedByMixer = false;
     bool paused = false;
+    bool waiting = false; // its clip is still decoding; the sound starts when it is done
     float volume = 1.0f;
     double played = 0.0;  // seconds before the last resume (device) or position in the pass (silent)
     Uint64 resumedAt = 0; // SDL ticks of the last start or resume, device only
@@ -112,6 +114,50 @@ double elapsed(const Play& play) {
     return play.played + double(SDL_GetTicks64() - play.resumedAt) / 1000.0;
 }
 
+void pauseChannel(int channel) {
+    if (channel < 0) {
+        return;
+    }
+    Mix_Pause(channel);
+    if (!Mix_Paused(channel)) {
+        // The mixer marks a pause with the current tick, which is 0 in SDL's first millisecond.
+        SDL_Delay(1);
+        Mix_Pause(channel);
+    }
+}
+
+// Gives a play its channel once its clip is decoded; a clip that failed to decode keeps time silently.
+bool startOnChannel(Play& play) {
+    play.waiting = false;
+    if (!play.clip->chunk()) {
+        return false;
+    }
+    play.channel = startChannel(play.clip->chunk(), play.loop);
+    if (play.channel < 0) {
+        log("AudioEngine: cannot play %s: %s", play.path.c_str(), Mix_GetError());
+        return false;
+    }
+    play.loopedByMixer = play.loop;
+    Mix_Volume(play.channel, mixerVolume(play.volume));
+    play.resumedAt = SDL_GetTicks64();
+    if (play.paused) {
+        pauseChannel(play.channel);
+    }
+    return true;
+}
+
+void startDecodedPlays() {
+    std::vector<std::pair<int, int>> started;
+    for (auto& [id, play] : state().plays) {
+        if (play.waiting && play.clip->isReady() && startOnChannel(play)) {
+            started.emplace_back(id, play.channel);
+        }
+    }
+    for (const auto& [id, channel] : started) {
+        reapChannel(channel, id);
+    }
+}
+
 void halt(Play& play) {
     if (play.channel >= 0) {
         Mix_HaltChannel(play.channel);
@@ -119,8 +165,11 @@ void halt(Play& play) {
 }
 
 bool hasEnded(Play& play, float dt) {
+    if (play.waiting) {
+        return false;
+    }
     const double length = play.clip->duration();
-    if (state().silent) {
+    if (play.channel < 0) {
         if (play.paused) {
             return false;
         }
@@ -212,13 +261,10 @@ int AudioEngine::play2d(const std::string& filePath, bool loop, float volume) {
     play.loopedByMixer = loop;
     play.volume = std::clamp(volume, 0.0f, 1.0f);
     if (!s.silent) {
-        play.channel = startChannel(clip->chunk(), loop);
-        if (play.channel < 0) {
-            log("AudioEngine: cannot play %s: %s", filePath.c_str(), Mix_GetError());
+        play.waiting = true;
+        if (clip->isReady() && !startOnChannel(play) && clip->chunk()) {
             return INVALID_AUDIO_ID;
         }
-        Mix_Volume(play.channel, mixerVolume(play.volume));
-        play.resumedAt = SDL_GetTicks64();
     }
     const int id = s.nextId++;
     if (s.nextId < 0) {
@@ -257,14 +303,7 @@ void AudioEngine::pause(int audioId) {
     }
     play->played = elapsed(*play);
     play->paused = true;
-    if (play->channel >= 0) {
-        Mix_Pause(play->channel);
-        if (!Mix_Paused(play->channel)) {
-            // The mixer marks a pause with the current tick, which is 0 in SDL's first millisecond.
-            SDL_Delay(1);
-            Mix_Pause(play->channel);
-        }
-    }
+    pauseChannel(play->channel);
 }
 
 void AudioEngine::resume(int audioId) {
@@ -377,6 +416,7 @@ void AudioEngine::uncacheAll() {
 
 void AudioEngine::update(float dt) {
     State& s = state();
+    startDecodedPlays();
     for (auto it = s.plays.begin(); it != s.plays.end();) {
         if (hasEnded(it->second, dt)) {
             s.ended.emplace_back(it->first, std::move(it->second));

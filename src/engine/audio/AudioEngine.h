@@ -10,8 +10,9 @@ namespace engine {
 // report a natural end only (a stop reports nothing) and are delivered on the main thread by update(),
 // which the director calls once a frame. Without a sound device the engine runs silently: every call
 // behaves the same and a clip still ends after its real length, so game logic that waits for the end
-// goes on. A sound that is missing or cannot be decoded yields INVALID_AUDIO_ID and one logged error
-// naming the file.
+// goes on. A music track starts without holding up the frame: it is decoded in the background and
+// heard once that is done. A sound that is missing or cannot be decoded yields INVALID_AUDIO_ID and one
+// logged error naming the file.
 class AudioEngine {
 public:
     static constexpr int INVALID_AUDIO_ID = -1;

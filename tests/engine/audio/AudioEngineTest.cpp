@@ -130,6 +130,22 @@ TEST_P(AudioEngineTest, LoopingRunsUntilSwitchedOffThenEndsAtThePassEnd) {
     EXPECT_EQ(finished[0].id, id);
 }
 
+TEST_P(AudioEngineTest, ALargeClipIsMeasuredAtOnceAndPlaysWhenDecoded) {
+    // Larger than the size that is decoded in the background.
+    const std::string track = dir.write("track.wav", waveFile(1.6));
+    const int id = playRecorded(track);
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(AudioEngine::getState(id), State::PLAYING);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 1.6f, 0.01f);
+    AudioEngine::pause(id);
+    runFrames([] { return false; }, 30);
+    EXPECT_EQ(AudioEngine::getState(id), State::PAUSED);
+    AudioEngine::resume(id);
+    runFrames([&] { return !finished.empty(); }, 240);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].id, id);
+}
+
 TEST_P(AudioEngineTest, MissingOrBrokenSoundsGiveOneErrorNamingTheFile) {
     const std::string broken = dir.write("broken.wav", "RIFF....WAVEfmt this is not a sound");
     struct Case {
