@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/CSingletonBase.h"
+
+#include <memory>
+
+namespace services {
+class ReviewService;
+}
+
+class RatingReviewListener;
+
+// The game's side of the store-review prompt: it asks for the prompt after a clear unless the player
+// has answered it, opens the store's rating page from the settings, and keeps the answer in the
+// player's record.
+class RatingReviewBridge : public CSingletonBase<RatingReviewBridge> {
+public:
+    RatingReviewBridge();
+    ~RatingReviewBridge();
+
+    // The service of the device, handed over at launch; not owned.
+    void init(services::ReviewService* service);
+    RatingReviewListener* setListener();
+    void showReviewRequestPopup(bool force);
+    void showReviewPageDirectly();
+    // Sets the record's review flag and saves it, once.
+    static void markReviewAnswered();
+
+private:
+    services::ReviewService* _service = nullptr;
+    std::unique_ptr<RatingReviewListener> _listener;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/CSingletonBase.h"
+#include "services/ads/AdTypes.h"
+
+#include <memory>
+
+namespace services {
+class AdService;
+}
+
+class CUnityAdsListener;
+
+// The game's side of the video-ad service, for the shop's ad offer: it starts the service, owns the
+// listener that turns ad events into scene messages, and asks whether an ad can be shown and shows it.
+class UnityAdsBridge : public CSingletonBase<UnityAdsBridge> {
+public:
+    UnityAdsBridge();
+    ~UnityAdsBridge();
+
+    // The service of the device, handed over at launch; not owned.
+    void init(services::AdService* service);
+    CUnityAdsListener* setListener();
+    CUnityAdsListener* getListener() const;
+    void removeListener();
+    bool isSupported() const;
+    bool isReady() const;
+    void show();
+    services::AdPlacementState getPlacementState() const;
+
+private:
+    services::AdService* _service = nullptr;
+    std::unique_ptr<CUnityAdsListener> _listener;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
+#include "stage/CUnitBase.h"
+
+#include <memory>
+
+namespace engine {
+class Node;
+}
+
+// An emitter whose beam along the line of its two map points switches on and off on a timetable of
+// periods (on-time first). The beam kills a player within its half-width; the emitter itself kills on
+// contact whether the beam is on or not.
+class LaserEnemy : public CUnitBase {
+public:
+    LaserEnemy(std::shared_ptr<InGameObjectInfo> record, CsbPlayer* picture);
+    virtual ~LaserEnemy();
+
+    static std::shared_ptr<LaserEnemy> createObject(std::shared_ptr<InGameObjectInfo> record,
+                                                    CsbPlayer* picture);
+
+    void setPlayerRadius(float radius) override;
+    bool checkCollision(const engine::Vec2& p) override;
+    void initVariables() override;
+    void update(float dt) override;
+    void beginAction() override;
+
+private:
+    bool isBeamOn() const;
+
+    engine::Node* _beamNode = nullptr;
+    engine::Node* _idleOnFireNode = nullptr;
+    float _beamHalfWidth = 0.0f;
+    float _startDelay = 0.0f;
+    float _timeToNextSwitch = 0.0f;
+    int _periodCount = 0;
+    int _periodIndex = 0;
+    engine::Rect _beamTestBox;
+};
