@@ -30,6 +30,8 @@ protected:
         std::filesystem::create_directories(dir.path() + "ui");
         writePicture(dir.path() + "ui/red.png", 40, 20, blocks({{0xFF0000FF, 0xFF0000FF}}, 20));
         writePicture(dir.path() + "ui/green.png", 10, 10, blocks({{0x00FF00FF}}, 10));
+        writePicture(dir.path() + "ui/digits.png", 30, 10,
+                     blocks({{0xFF0000FF, 0x00FF00FF, 0x0000FFFF}}, 10));
         scene = runScene();
     }
     void TearDown() override {
@@ -57,6 +59,7 @@ TEST_F(CsbLoaderTest, BuildsNodesAndWidgetsWithTheirProperties) {
   <ImageView name="img_stretched" image="ui/red.png" size="80,80"/>
   <ImageView name="img_plain" image="ui/red.png"/>
   <Sprite name="spr" image="ui/green.png"/>
+  <TextAtlas name="num" charMap="ui/digits.png" itemSize="10,10" text="2101"/>
 </Panel>)");
     Node* root = CsbLoader::createNode("ui/screen.csb");
     ASSERT_NE(root, nullptr) << CsbLoader::getLastError();
@@ -91,6 +94,7 @@ TEST_F(CsbLoaderTest, BuildsNodesAndWidgetsWithTheirProperties) {
     EXPECT_EQ(root->getChildByName("img_stretched")->getContentSize(), Size(80, 80));
     EXPECT_EQ(root->getChildByName("img_plain")->getContentSize(), Size(40, 20));
     EXPECT_NE(root->getChildByName<Sprite>("spr"), nullptr);
+    EXPECT_EQ(root->getChildByName("num")->getContentSize(), Size(40, 10));
 }
 
 TEST_F(CsbLoaderTest, EmbeddedLayoutsAreIndependentInstancesWithTheirOwnTimelines) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/Helper.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ListView.h"
@@ -431,6 +432,32 @@ TEST_F(WidgetTest, TextFieldCountsAndDeletesWholeCharacters) {
     tap(kInside);
     tap(Vec2(600, 600));
     EXPECT_FALSE(field->isAttached()) << "a touch elsewhere ends the editing";
+}
+
+struct Delegate : ui::EditBoxDelegate {
+    std::vector<std::string> heard;
+    void editBoxEditingDidBegin(ui::EditBox*) override { heard.push_back("begin"); }
+    void editBoxEditingDidEnd(ui::EditBox*) override { heard.push_back("end"); }
+    void editBoxTextChanged(ui::EditBox*, const std::string& text) override {
+        heard.push_back("text " + text);
+    }
+    void editBoxReturn(ui::EditBox* box) override { heard.push_back("return " + box->getText()); }
+};
+
+TEST_F(WidgetTest, EditBoxTellsItsDelegateAndMasksAPassword) {
+    ui::EditBox* box = ui::EditBox::create(Size(100, 50));
+    box->setAnchorPoint(Vec2::ZERO);
+    box->setPosition(Vec2(100, 100));
+    scene->addChild(box);
+    Delegate delegate;
+    box->setDelegate(&delegate);
+    box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+    tap(kInside);
+    dispatcher()->handleKey(EventKeyboard::KeyCode::KEY_X, true);
+    dispatcher()->handleKey(EventKeyboard::KeyCode::KEY_RETURN, true);
+    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"begin", "text x", "end", "return x"}));
+    EXPECT_EQ(box->getShownText(), "*");
+    EXPECT_EQ(box->getContentSize(), Size(100, 50));
 }
 
 } // namespace
