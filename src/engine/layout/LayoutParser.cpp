@@ -227,13 +227,13 @@ NodeDesc LayoutParser::readNode(const Source& source, const pugi::xml_node& elem
     std::string styleName;
     for (const auto& attribute : element.attributes()) {
         const std::string_view name = attribute.name();
-        const auto* spec = findAttribute(node.type, name);
-        if (!spec) {
+        const auto* rule = findAttribute(node.type, name);
+        if (!rule) {
             source.fail(element, quoted(element.name()) + " has no attribute " + quoted(name));
         }
-        if (!isValidValue(*spec, attribute.value())) {
+        if (!isValidValue(*rule, attribute.value())) {
             source.fail(element, "attribute " + quoted(name) + " must be " +
-                                     std::string(describeKind(*spec)) + ", not " + quoted(attribute.value()));
+                                     std::string(describeKind(*rule)) + ", not " + quoted(attribute.value()));
         }
         if (name == "style") {
             styleName = attribute.value();
@@ -285,18 +285,18 @@ void LayoutParser::applyStyle(const Source& source, const std::string& styleName
             if (node.find(name)) {
                 continue;
             }
-            const auto* spec = findAttribute(node.type, name);
+            const auto* rule = findAttribute(node.type, name);
             const std::string user = " (style used by the " + std::string(elementName(node.type)) + " at " +
                                      source.file + ":" + std::to_string(line) + ")";
-            if (!spec) {
+            if (!rule) {
                 throw LayoutError(value.file, value.line,
                                   "style " + quoted(style->name) + " sets " + quoted(name) + ", which a " +
                                       std::string(elementName(node.type)) + " does not have" + user);
             }
-            if (!isValidValue(*spec, value.text)) {
+            if (!isValidValue(*rule, value.text)) {
                 throw LayoutError(value.file, value.line,
                                   "attribute " + quoted(name) + " of style " + quoted(style->name) +
-                                      " must be " + std::string(describeKind(*spec)) + user);
+                                      " must be " + std::string(describeKind(*rule)) + user);
             }
             node.attributes[name] = value;
         }

@@ -18,9 +18,9 @@ constexpr std::array<std::string_view, 2> kListDirection{"vertical", "horizontal
 constexpr std::array<std::string_view, 5> kGravity{"left", "right", "center", "top", "bottom"};
 constexpr std::array<std::string_view, 2> kTimerKind{"bar", "radial"};
 
-using Specs = std::vector<AttributeSpec>;
+using Rules = std::vector<AttributeRule>;
 
-const Specs kCommon{
+const Rules kCommon{
     {"name", ValueKind::Text, {}},      {"tag", ValueKind::Int, {}},     {"position", ValueKind::Pair, {}},
     {"anchor", ValueKind::Pair, {}},    {"size", ValueKind::Pair, {}},   {"scale", ValueKind::Scale, {}},
     {"rotation", ValueKind::Float, {}}, {"skew", ValueKind::Pair, {}},   {"visible", ValueKind::Bool, {}},
@@ -28,30 +28,30 @@ const Specs kCommon{
     {"style", ValueKind::Text, {}},
 };
 
-const Specs kWidget{
+const Rules kWidget{
     {"touchEnabled", ValueKind::Bool, {}},
     {"swallow", ValueKind::Bool, {}},
     {"enabled", ValueKind::Bool, {}},
     {"callback", ValueKind::Text, {}},
 };
 
-const Specs kPanel{
+const Rules kPanel{
     {"bgColor", ValueKind::Color, {}}, {"bgOpacity", ValueKind::Byte, {}}, {"bgImage", ValueKind::Path, {}},
     {"slice", ValueKind::Insets, {}},  {"clip", ValueKind::Bool, {}},
 };
 
-const Specs kScrolling{
+const Rules kScrolling{
     {"bounce", ValueKind::Bool, {}},
     {"inertia", ValueKind::Bool, {}},
     {"scrollBar", ValueKind::Bool, {}},
 };
 
-const Specs kFont{
+const Rules kFont{
     {"font", ValueKind::Path, {}},
     {"fontSize", ValueKind::Float, {}},
 };
 
-Specs own(NodeType type) {
+Rules own(NodeType type) {
     switch (type) {
     case NodeType::Node:
         return {};
@@ -92,34 +92,34 @@ Specs own(NodeType type) {
                 {"boxDisabled", ValueKind::Path, {}},   {"cross", ValueKind::Path, {}},
                 {"crossDisabled", ValueKind::Path, {}}, {"selected", ValueKind::Bool, {}}};
     case NodeType::ScrollView: {
-        Specs specs = kPanel;
-        specs.insert(specs.end(), kScrolling.begin(), kScrolling.end());
-        specs.push_back({"direction", ValueKind::Choice, kScrollDirection});
-        specs.push_back({"innerSize", ValueKind::Pair, {}});
-        return specs;
+        Rules rules = kPanel;
+        rules.insert(rules.end(), kScrolling.begin(), kScrolling.end());
+        rules.push_back({"direction", ValueKind::Choice, kScrollDirection});
+        rules.push_back({"innerSize", ValueKind::Pair, {}});
+        return rules;
     }
     case NodeType::ListView: {
-        Specs specs = kPanel;
-        specs.insert(specs.end(), kScrolling.begin(), kScrolling.end());
-        specs.push_back({"direction", ValueKind::Choice, kListDirection});
-        specs.push_back({"itemsMargin", ValueKind::Float, {}});
-        specs.push_back({"gravity", ValueKind::Choice, kGravity});
-        return specs;
+        Rules rules = kPanel;
+        rules.insert(rules.end(), kScrolling.begin(), kScrolling.end());
+        rules.push_back({"direction", ValueKind::Choice, kListDirection});
+        rules.push_back({"itemsMargin", ValueKind::Float, {}});
+        rules.push_back({"gravity", ValueKind::Choice, kGravity});
+        return rules;
     }
     case NodeType::PageView: {
-        Specs specs = kPanel;
-        specs.push_back({"direction", ValueKind::Choice, kListDirection});
-        return specs;
+        Rules rules = kPanel;
+        rules.push_back({"direction", ValueKind::Choice, kListDirection});
+        return rules;
     }
     case NodeType::TextField: {
-        Specs specs = kFont;
-        specs.insert(specs.end(), {{"text", ValueKind::Text, {}},
+        Rules rules = kFont;
+        rules.insert(rules.end(), {{"text", ValueKind::Text, {}},
                                    {"placeholder", ValueKind::Text, {}},
                                    {"placeholderColor", ValueKind::Color, {}},
                                    {"maxLength", ValueKind::Int, {}},
                                    {"password", ValueKind::Bool, {}},
                                    {"passwordChar", ValueKind::Text, {}}});
-        return specs;
+        return rules;
     }
     case NodeType::ProgressTimer:
         return {{"image", ValueKind::Path, {}},    {"kind", ValueKind::Choice, kTimerKind},
@@ -163,17 +163,17 @@ const TypeInfo& info(NodeType type) {
 }
 
 // Built once: the full attribute list of every type.
-const std::array<Specs, 16>& allSpecs() {
-    static const std::array<Specs, 16> table = [] {
-        std::array<Specs, 16> result;
+const std::array<Rules, 16>& allRules() {
+    static const std::array<Rules, 16> table = [] {
+        std::array<Rules, 16> result;
         for (const auto& entry : kTypes) {
-            Specs specs = kCommon;
+            Rules rules = kCommon;
             if (entry.widget) {
-                specs.insert(specs.end(), kWidget.begin(), kWidget.end());
+                rules.insert(rules.end(), kWidget.begin(), kWidget.end());
             }
-            const Specs extra = own(entry.type);
-            specs.insert(specs.end(), extra.begin(), extra.end());
-            result[static_cast<std::size_t>(entry.type)] = std::move(specs);
+            const Rules extra = own(entry.type);
+            rules.insert(rules.end(), extra.begin(), extra.end());
+            result[static_cast<std::size_t>(entry.type)] = std::move(rules);
         }
         return result;
     }();
@@ -203,11 +203,11 @@ bool acceptsChildren(NodeType type) {
     return info(type).children;
 }
 
-const AttributeSpec* findAttribute(NodeType type, std::string_view name) {
-    const auto& specs = allSpecs()[static_cast<std::size_t>(type)];
+const AttributeRule* findAttribute(NodeType type, std::string_view name) {
+    const auto& rules = allRules()[static_cast<std::size_t>(type)];
     const auto found =
-        std::find_if(specs.begin(), specs.end(), [&](const auto& s) { return s.name == name; });
-    return found == specs.end() ? nullptr : &*found;
+        std::find_if(rules.begin(), rules.end(), [&](const auto& s) { return s.name == name; });
+    return found == rules.end() ? nullptr : &*found;
 }
 
 std::string_view requiredAttribute(NodeType type) {
@@ -227,8 +227,8 @@ std::string_view requiredAttribute(NodeType type) {
     }
 }
 
-bool isValidValue(const AttributeSpec& spec, std::string_view text) {
-    switch (spec.kind) {
+bool isValidValue(const AttributeRule& rule, std::string_view text) {
+    switch (rule.kind) {
     case ValueKind::Text:
         return true;
     case ValueKind::Path:
@@ -254,13 +254,13 @@ bool isValidValue(const AttributeSpec& spec, std::string_view text) {
     case ValueKind::Shadow:
         return readShadow(text).has_value();
     case ValueKind::Choice:
-        return std::find(spec.choices.begin(), spec.choices.end(), text) != spec.choices.end();
+        return std::find(rule.choices.begin(), rule.choices.end(), text) != rule.choices.end();
     }
     return false;
 }
 
-std::string_view describeKind(const AttributeSpec& spec) {
-    switch (spec.kind) {
+std::string_view describeKind(const AttributeRule& rule) {
+    switch (rule.kind) {
     case ValueKind::Text:
         return "text";
     case ValueKind::Path:

@@ -45,7 +45,7 @@ enum class ValueKind {
     Choice = 12,
 };
 
-struct AttributeSpec {
+struct AttributeRule {
     std::string_view name;
     ValueKind kind = ValueKind::Text;
     // The accepted words of a Choice value.
@@ -57,12 +57,12 @@ std::string_view elementName(NodeType type);
 // Widgets take touches, so only they accept the touch attributes.
 bool isWidgetType(NodeType type);
 bool acceptsChildren(NodeType type);
-const AttributeSpec* findAttribute(NodeType type, std::string_view name);
+const AttributeRule* findAttribute(NodeType type, std::string_view name);
 // The attribute that a node of this type cannot do without, or an empty view.
 std::string_view requiredAttribute(NodeType type);
 // Whether the text is a valid value of the attribute.
-bool isValidValue(const AttributeSpec& spec, std::string_view text);
+bool isValidValue(const AttributeRule& rule, std::string_view text);
 // A readable description of the expected value, for error messages.
-std::string_view describeKind(const AttributeSpec& spec);
+std::string_view describeKind(const AttributeRule& rule);
 
 } // namespace engine::layout
