@@ -86,7 +86,7 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-FileUtils::FileUtils() : defaultRoot_(getExecutableDirectory() + "res/") {}
+FileUtils::FileUtils() : defaultRoot_(getExecutableDirectory() + "res/"), searchPaths_{defaultRoot_} {}
 
 std::string FileUtils::getExecutableDirectory() {
     std::string buffer(4096, '\0');

@@ -22,7 +22,7 @@ public:
     // The folder of the running program, ending in "/".
     static std::string getExecutableDirectory();
 
-    // "res/" beside the program: the search path used while none has been set.
+    // "res/" beside the program: the first search path at start, and the one used while the list is empty.
     const std::string& getDefaultResourceRootPath() const { return defaultRoot_; }
     void setDefaultResourceRootPath(const std::string& path);
 
