@@ -49,7 +49,7 @@ public:
     QuestDb& getQuestDb(int key);
 
     bool isDataLoadedFromServerDb() const { return _isDataLoaded; }
-    // Whole and case-sensitive against the configured master ids.
+    // Whole and case-sensitive against the master ids of the services' settings.
     bool isMasterAccount() const;
     bool isGuestDb() const { return _userDb.userId == GUEST_USER_ID; }
     // Guest and desktop records are not kept on this platform: deliberately empty.
@@ -57,7 +57,8 @@ public:
     void loadLocalDbFromXmlForWin32() {}
     bool copyFile(const std::string& source, const std::string& target);
 
-    // The loader. A null snapshot means a first sign-in, which gets the initial record.
+    // The loader, given the answer of the full query. A snapshot whose value is null (a player without
+    // a node), or none at all, means a first sign-in, which gets the initial record.
     void loadDataFromServerDb(const services::DbSnapshot* snapshot);
     void setInitialDataToServer();
 

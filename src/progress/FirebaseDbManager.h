@@ -4,11 +4,14 @@
 #include "services/database/DbSnapshot.h"
 #include "services/database/DbValue.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace services {
 class Auth;
@@ -30,7 +33,8 @@ struct FirebaseDbEntry {
 // record, and passes every write through one queue with a single write in flight, in the order they
 // were queued. Results are the services' futures, polled once a frame on the main thread; the full
 // query's outcome reaches the screens as a scene message. Nothing may be written before the full query
-// has succeeded.
+// has succeeded. The database values keep the type numbers that the log lines print (0 null, 1 integer,
+// 2 double, 3 bool, 4 text, 7 map).
 class FirebaseDbManager {
 public:
     enum State {
@@ -88,7 +92,9 @@ private:
     services::Future<services::DbSnapshot> _fullQueryFuture;
     services::Future<services::Done> _writeFuture;
     std::set<std::string> _listenedPaths;
-    std::deque<std::unique_ptr<FirebaseDbValueListener>> _listeners;
+    // With the database's id of each; they stay attached while the manager lives and are detached
+    // before they are freed.
+    std::vector<std::pair<std::uint64_t, std::unique_ptr<FirebaseDbValueListener>>> _listeners;
     std::deque<FirebaseDbEntry> _queue;
     bool _isReady = true;
     FirebaseDbEntry _currentEntry;

@@ -13,6 +13,7 @@ class CUnityAdsListener;
 
 // The game's side of the video-ad service, for the shop's ad offer: it starts the service, owns the
 // listener that turns ad events into scene messages, and asks whether an ad can be shown and shows it.
+// The placement is the one of the services' settings.
 class UnityAdsBridge : public CSingletonBase<UnityAdsBridge> {
 public:
     UnityAdsBridge();

@@ -144,12 +144,9 @@ enum SpecialPortalType {
 
 namespace StageConsts {
 
-// The spells' names, indexed by enSpellName.
+// The spells' names, indexed by enSpellName. The trigger keys that the in-game layer acts on itself
+// ("check_point", "tuto_region_") are among the framework's shared constants.
 inline const std::string SPELL_NAMES[4] = {"restrictionOfControl", "wingOfAngel", "nightmare",
                                            "timeRewinder"};
-
-// Trigger keys of buttons that the in-game layer acts on itself.
-inline const std::string TRIGGER_CHECK_POINT = "check_point";
-inline const std::string TRIGGER_TUTORIAL_REGION = "tuto_region_";
 
 } // namespace StageConsts
