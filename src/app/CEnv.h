@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -63,8 +64,9 @@ public:
     static float getMaxInterval() { return _maxSchedulerInterval; }
 
     // A uniform draw from [min, max], drawn again while it equals the excluded value (or is one of
-    // the excluded values); the caller leaves at least one value allowed.
-    int getRandomNumber(int min, int max, int exclude);
+    // the excluded values); the caller leaves at least one value allowed. The largest int excludes
+    // nothing.
+    int getRandomNumber(int min, int max, int exclude = std::numeric_limits<int>::max());
     int getRandomNumber(int min, int max, const std::vector<int>& exclusions);
     engine::Vec2 getRandomPosition(engine::Rect area);
 

@@ -81,6 +81,9 @@ public:
     virtual void onTouchesMoved(const std::vector<engine::Touch*>&, engine::Event*) {}
     virtual void onTouchesEnded(const std::vector<engine::Touch*>&, engine::Event*) {}
     virtual void onTouchesCancelled(const std::vector<engine::Touch*>&, engine::Event*) {}
+    // Key hooks for the layers that listen to the keyboard; they register their own listener.
+    virtual void onKeyPressed(engine::EventKeyboard::KeyCode, engine::Event*) {}
+    virtual void onKeyReleased(engine::EventKeyboard::KeyCode, engine::Event*) {}
 
     // Layers look up their nodes and bind their callbacks here, after the layout is loaded.
     virtual void SetupLayoutScene() {}

@@ -44,8 +44,8 @@ public:
     // Scene messages are not for the console.
     bool HandleMessage(std::shared_ptr<Messaging::Message>) override { return false; }
     bool IsAddLayerCommon() override { return false; }
-    virtual void onKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event* event);
-    virtual void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
+    void onKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
 
     // Newest first; outlives the consoles of the scenes.
     static inline std::vector<std::string> m_RecentCommands;
