@@ -8,6 +8,7 @@
 #include "progress/FirebaseDbManager.h"
 #include "progress/FirebaseDbValueListener.h"
 #include "progress/InGameInfo.h"
+#include "progress/LayerBaseGpgService.h"
 #include "progress/ProgressTypes.h"
 #include "progress/QuestManager.h"
 #include "progress/RatingReviewBridge.h"

@@ -15,6 +15,7 @@
 #include "stage/CUnitBase.h"
 #include "stage/CUpgradeManager.h"
 #include "stage/CWeaponedEnemy.h"
+#include "stage/EnemyKit.h"
 #include "stage/GameRuleAdventureNormal.h"
 #include "stage/GameRuleAdventureTutorial.h"
 #include "stage/GameRuleBase.h"
@@ -23,11 +24,16 @@
 #include "stage/InGameObjectInfo.h"
 #include "stage/JoystickController.h"
 #include "stage/LaserEnemy.h"
+#include "stage/LayerInGame.h"
+#include "stage/LayerPause.h"
+#include "stage/LayerSpellSettingPopup.h"
 #include "stage/NeutralObject.h"
+#include "stage/PlayerKit.h"
 #include "stage/SpellControl.h"
 #include "stage/SpellManager.h"
 #include "stage/StageTypes.h"
 #include "stage/StatusBar.h"
+#include "stage/UiCommonInGameMessage.h"
 #include "stage/VisualTouch.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +74,12 @@ TEST(StageHeaders, AMapObjectStartsWithTheDefaultsOfAnAbsentProperty) {
     EXPECT_TRUE(record.points.empty());
 }
 
-TEST(StageHeaders, UnitsAndRulesDeriveFromTheirBases) {
+TEST(StageHeaders, EveryUnitIsAUnitAndEveryPopupALayer) {
     EXPECT_TRUE((std::is_base_of_v<CUnitBase, CPlayerUnit>));
     EXPECT_TRUE((std::is_base_of_v<CUnitBase, CBullet>));
     EXPECT_TRUE((std::is_base_of_v<GameRuleAdventureNormal, GameRuleAdventureTutorial>));
+    EXPECT_TRUE((std::is_base_of_v<LayerBaseGpgService, LayerInGame>));
+    EXPECT_TRUE((std::is_base_of_v<LayerBase, LayerPause>));
+    EXPECT_TRUE((std::is_base_of_v<CsbPlayer, PlayerKit>));
     EXPECT_TRUE((std::is_abstract_v<GameRuleBase>));
 }
