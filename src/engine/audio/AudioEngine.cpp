@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -289,8 +290,7 @@ void AudioEngine::stop(int audioId) {
 }
 
 void AudioEngine::stopAll() {
-    std::map<int, Play> plays;
-    plays.swap(state().plays);
+    std::map<int, Play> plays = std::exchange(state().plays, {});
     for (auto& [id, play] : plays) {
         halt(play);
     }
