@@ -95,8 +95,8 @@ public:
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
-    void onKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event* event);
-    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
+    void onKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
     bool OnBtnClick(engine::Ref* sender, const std::string& callbackName,
                     const engine::Value& value) override;
     void onButtonPause();

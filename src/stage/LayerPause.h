@@ -28,7 +28,7 @@ public:
     bool OnBtnClick(engine::Ref* sender, const std::string& callbackName,
                     const engine::Value& value) override;
     void OnAniEnded(const std::string& name) override;
-    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
 
     void onButtonResume();
     void onButtonRestart();
