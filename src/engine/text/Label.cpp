@@ -78,6 +78,43 @@ Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, i
     return made(label, label->init() && label->setCharMap(charMapFile, itemWidth, itemHeight, startChar));
 }
 
+Label* Label::clone() const {
+    auto* copy = new LabelFactory();
+    if (!copy->init()) {
+        return made(copy, false);
+    }
+    copy->_kind = _kind;
+    copy->_fontFile = _fontFile;
+    copy->_fontSize = _fontSize;
+    copy->_charMap = _charMap;
+    copy->_itemWidth = _itemWidth;
+    copy->_itemHeight = _itemHeight;
+    copy->_startChar = _startChar;
+    copy->_dimensions = _dimensions;
+    copy->_maxLineWidth = _maxLineWidth;
+    copy->_hAlignment = _hAlignment;
+    copy->_vAlignment = _vAlignment;
+    copy->_lineHeight = _lineHeight;
+    copy->_lineSpacing = _lineSpacing;
+    copy->_kerning = _kerning;
+    copy->_textColor = _textColor;
+    copy->_outlineSize = _outlineSize;
+    copy->_outlineColor = _outlineColor;
+    copy->_shadow = _shadow;
+    copy->_shadowColor = _shadowColor;
+    copy->_shadowOffset = _shadowOffset;
+    copy->_shadowBlur = _shadowBlur;
+    copy->_bold = _bold;
+    copy->_underline = _underline;
+    copy->_blend = _blend;
+    if (_kind == FontKind::TTF) {
+        copy->loadAtlases();
+    }
+    copy->_text = _text;
+    copy->updateContent();
+    return made(copy, true);
+}
+
 bool Label::init() {
     if (!Node::init()) {
         return false;

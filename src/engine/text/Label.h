@@ -87,6 +87,10 @@ public:
     // blanks, line breaks, characters the font lacks and indexes outside the text.
     Sprite* getLetter(int index);
 
+    // A new label with the same font, text, layout, colours and effects (not the node's place, nor
+    // letters handed out by getLetter, which a copy makes afresh when asked).
+    Label* clone() const;
+
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
     void draw(Renderer& renderer, const Mat4& transform, uint32_t flags) override;
     void visit(Renderer& renderer, const Mat4& parentTransform, uint32_t parentFlags) override;

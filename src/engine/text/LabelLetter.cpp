@@ -1,5 +1,9 @@
 #include "engine/text/LabelLetter.h"
 
+#include "engine/text/FontCache.h"
+
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -46,16 +50,24 @@ void LabelLetter::updateColor() {
 }
 
 void LabelLetter::draw(Renderer& renderer, const Mat4& transform, uint32_t flags) {
+    // Like its label, an unscaled, unturned letter puts its glyph's corner on a whole pixel.
+    Mat4 placed = transform;
+    const float pixel = 1.0f / FontCache::getContentScale();
+    if (transform.m[0] == 1 && transform.m[5] == 1 && transform.m[1] == 0 && transform.m[4] == 0) {
+        const Vec2 corner = _quad.bl.position;
+        placed.m[12] = std::round((transform.m[12] + corner.x) / pixel) * pixel - corner.x;
+        placed.m[13] = std::round((transform.m[13] + corner.y) / pixel) * pixel - corner.y;
+    }
     for (size_t i = 0; i < _drawn.size(); ++i) {
         QuadBatch batch;
         batch.texture = _layers[i].texture;
         batch.blend = _blend;
-        batch.transform = &transform;
+        batch.transform = &placed;
         batch.quads = &_drawn[i];
         batch.count = 1;
         renderer.drawQuads(batch);
     }
-    Sprite::draw(renderer, transform, flags);
+    Sprite::draw(renderer, placed, flags);
 }
 
 } // namespace engine

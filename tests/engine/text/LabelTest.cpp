@@ -155,7 +155,11 @@ TEST(Label, LettersTakeTheirOwnColourAndOpacity) {
     EXPECT_EQ(text->getLetter(1), nullptr); // a blank has no letter
     EXPECT_EQ(text->getLetter(3), nullptr);
     EXPECT_EQ(text->getLetter(-1), nullptr);
-    text->setPosition(64, 32);
+    text->setPosition(64.3f, 32.6f);
+    // Handing a letter out changes nothing on screen until the letter is changed.
+    const Image untouched = gl.draw(text);
+    text->getLetter(0);
+    EXPECT_EQ(gl.draw(text).getData(), untouched.getData());
     text->getLetter(2)->setColor(Color3B(255, 0, 0));
     Image image = gl.draw(text);
     const Rect box = text->getBoundingBox();
@@ -275,4 +279,23 @@ TEST(Label, ABlurredShadowIsSoftAndSpreads) {
     EXPECT_GT(spread[0], 50);
     EXPECT_GT(spread[1], spread[0]);
     EXPECT_GT(soft[1], 3 * soft[0]);
+}
+
+TEST(Label, ACloneLooksTheSameWithoutTheOriginalsLetters) {
+    GLTestView gl(160, 64);
+    REQUIRE_GL(gl);
+    Label* original = Label::createWithTTF("Clone 복사", FONT, 24, Size(150, 0), TextHAlignment::RIGHT);
+    original->enableOutline(Color4B(255, 0, 0, 255), 2);
+    original->enableShadow(Color4B(0, 0, 255, 255), Size(3, -3), 2);
+    original->setTextColor(Color4B(0, 255, 0, 255));
+    original->setPosition(80, 32);
+    const Image before = gl.draw(original);
+    original->getLetter(0)->setColor(Color3B(255, 0, 255));
+    Label* copy = original->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getString(), original->getString());
+    EXPECT_EQ(copy->getContentSize(), original->getContentSize());
+    EXPECT_TRUE(copy->getChildren().empty());
+    copy->setPosition(80, 32);
+    EXPECT_EQ(gl.draw(copy).getData(), before.getData());
 }
