@@ -40,7 +40,7 @@ void ProgressTimer::setType(Type type) {
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    _percentage = std::clamp(percentage, 0.0f, 100.0f);
+    _percentage = percentage >= 0 ? std::min(percentage, 100.0f) : 0.0f; // NaN counts as nothing
     rebuild();
 }
 
