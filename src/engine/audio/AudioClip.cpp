@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioFileDecoder.h"
 #include "engine/base/Log.h"
 
 #include <SDL_mixer.h>
@@ -36,8 +37,16 @@ AudioClip::~AudioClip() {
 }
 
 AudioClip::Decoded AudioClip::decode(const std::string& fullPath) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
-    return {chunk, chunk ? std::string() : std::string(Mix_GetError())};
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1)) {
+        return {chunk, ""};
+    }
+    // The mixer knows the common sound formats; anything else (the sound of a video) goes through FFmpeg.
+    const std::string mixerError = Mix_GetError();
+    std::string error;
+    if (Mix_Chunk* chunk = AudioFileDecoder::decode(fullPath, error)) {
+        return {chunk, ""};
+    }
+    return {nullptr, mixerError + "; " + error};
 }
 
 float AudioClip::lengthOf(const Mix_Chunk* chunk) {

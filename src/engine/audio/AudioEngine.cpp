@@ -30,6 +30,8 @@ struct Play {
     bool paused = false;
     bool waiting = false; // its clip is still decoding; the sound starts when it is done
     float volume = 1.0f;
+    double base = 0.0;               // seconds into the clip where the current run on the channel began
+    std::unique_ptr<Mix_Chunk> view; // the clip from base on, for a run that starts inside it
     double played = 0.0;  // seconds before the last resume (device) or position in the pass (silent)
     Uint64 resumedAt = 0; // SDL ticks of the last start or resume, device only
     AudioEngine::FinishCallback onFinish;
@@ -127,24 +129,52 @@ void pauseChannel(int channel) {
     }
 }
 
+// Starts the clip from play.base on the given channel, or on any free one for -1. A run from the top loops
+// in the mixer; one from inside the clip plays to the end and starts again from the top if it loops.
+int startRun(Play& play, int channel) {
+    Mix_Chunk* chunk = play.clip->chunk();
+    std::unique_ptr<Mix_Chunk> view;
+    if (play.base > 0) {
+        int frequency = 0;
+        int channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        const Uint32 frameBytes = Uint32(channels * (SDL_AUDIO_BITSIZE(format) / 8));
+        const Uint32 whole = chunk->alen - chunk->alen % std::max<Uint32>(frameBytes, 1);
+        const Uint32 offset = std::min(whole, Uint32(play.base * frequency) * frameBytes);
+        view = std::make_unique<Mix_Chunk>(*chunk);
+        view->allocated = 0;
+        view->abuf += offset;
+        view->alen -= offset;
+        chunk = view.get();
+    }
+    const bool loopRun = play.loop && play.base <= 0;
+    const int used =
+        channel < 0 ? startChannel(chunk, loopRun) : Mix_PlayChannel(channel, chunk, loopRun ? -1 : 0);
+    if (used < 0) {
+        log("AudioEngine: cannot play %s: %s", play.path.c_str(), Mix_GetError());
+        return used;
+    }
+    play.view = std::move(view); // the mixer has let go of the previous run
+    play.channel = used;
+    play.loopedByMixer = loopRun;
+    play.played = 0.0;
+    play.resumedAt = SDL_GetTicks64();
+    Mix_Volume(used, mixerVolume(play.volume));
+    if (play.paused) {
+        pauseChannel(used);
+    }
+    return used;
+}
+
 // Gives a play its channel once its clip is decoded; a clip that failed to decode keeps time silently.
 bool startOnChannel(Play& play) {
     play.waiting = false;
     if (!play.clip->chunk()) {
+        play.played = play.base;
         return false;
     }
-    play.channel = startChannel(play.clip->chunk(), play.loop);
-    if (play.channel < 0) {
-        log("AudioEngine: cannot play %s: %s", play.path.c_str(), Mix_GetError());
-        return false;
-    }
-    play.loopedByMixer = play.loop;
-    Mix_Volume(play.channel, mixerVolume(play.volume));
-    play.resumedAt = SDL_GetTicks64();
-    if (play.paused) {
-        pauseChannel(play.channel);
-    }
-    return true;
+    return startRun(play, -1) >= 0;
 }
 
 void startDecodedPlays() {
@@ -188,13 +218,10 @@ bool hasEnded(Play& play, float dt) {
         return false;
     }
     if (play.loop) {
-        // Looping was switched on after the start: carry on from the top.
-        play.channel = startChannel(play.clip->chunk(), true);
-        play.loopedByMixer = true;
-        play.played = 0.0;
-        play.resumedAt = SDL_GetTicks64();
-        if (play.channel >= 0) {
-            Mix_Volume(play.channel, mixerVolume(play.volume));
+        // A run that the mixer did not repeat itself: carry on from the top, on the same channel so that
+        // no other play's finished channel is taken before its end is seen.
+        play.base = 0.0;
+        if (startRun(play, play.channel) >= 0) {
             return false;
         }
     }
@@ -358,6 +385,39 @@ void AudioEngine::setLoop(int audioId, bool loop) {
     } else if (loop && play->loopedByMixer && play->channel >= 0) {
         Mix_ExpireChannel(play->channel, -1);
     }
+}
+
+bool AudioEngine::setCurrentTime(int audioId, float seconds) {
+    Play* play = find(audioId);
+    if (!play) {
+        return false;
+    }
+    const double t = std::clamp(double(seconds), 0.0, double(play->clip->duration()));
+    play->base = t;
+    if (play->waiting) {
+        return true;
+    }
+    if (play->channel < 0) {
+        play->played = t;
+        return true;
+    }
+    return startRun(*play, play->channel) >= 0;
+}
+
+float AudioEngine::getCurrentTime(int audioId) {
+    const Play* play = find(audioId);
+    if (!play) {
+        return TIME_UNKNOWN;
+    }
+    if (play->waiting) {
+        return float(play->base);
+    }
+    if (play->channel < 0) {
+        return float(play->played);
+    }
+    const double length = play->clip->duration();
+    const double t = play->base + elapsed(*play);
+    return float(play->loop && length > 0 ? std::fmod(t, length) : std::min(t, length));
 }
 
 bool AudioEngine::isLoop(int audioId) {

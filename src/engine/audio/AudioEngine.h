@@ -44,6 +44,9 @@ public:
     static AudioState getState(int audioId);
     // Length of one pass of the id's clip in seconds, or TIME_UNKNOWN.
     static float getDuration(int audioId);
+    // Moves a play to a time in seconds into its clip (clamped to the clip); false for an unknown id.
+    static bool setCurrentTime(int audioId, float seconds);
+    static float getCurrentTime(int audioId);
     static void setFinishCallback(int audioId, FinishCallback callback);
 
     // Loads a clip ahead of its first play; false when it is missing or broken.

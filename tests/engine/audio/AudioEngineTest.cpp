@@ -146,6 +146,28 @@ TEST_P(AudioEngineTest, ALargeClipIsMeasuredAtOnceAndPlaysWhenDecoded) {
     EXPECT_EQ(finished[0].id, id);
 }
 
+TEST_P(AudioEngineTest, APlayMovedNearItsEndFinishesSooner) {
+    const std::string second = dir.write("second.wav", waveFile(1.0));
+    const int id = playRecorded(second);
+    ASSERT_TRUE(AudioEngine::setCurrentTime(id, 0.8f));
+    EXPECT_NEAR(AudioEngine::getCurrentTime(id), 0.8f, 0.05f);
+    int frames = 0;
+    runFrames([&] { return ++frames, !finished.empty(); });
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_GE(frames, 8) << "it still plays the rest";
+    EXPECT_LE(frames, 36) << "it did not start again from the top";
+    EXPECT_FALSE(AudioEngine::setCurrentTime(id, 0.0f)) << "an ended play is gone";
+}
+
+TEST_P(AudioEngineTest, TheSoundOfAVideoPlaysThroughFFmpeg) {
+    // The fixture video carries a one-second sine tone in AAC, which the mixer cannot read by itself.
+    const int id = playRecorded(std::string(ORVIK_TEST_DATA) + "/video/quadrants.mp4");
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 1.0f, 0.05f);
+    runFrames([&] { return !finished.empty(); });
+    EXPECT_EQ(finished.size(), 1u);
+}
+
 TEST_P(AudioEngineTest, MissingOrBrokenSoundsGiveOneErrorNamingTheFile) {
     const std::string broken = dir.write("broken.wav", "RIFF....WAVEfmt this is not a sound");
     struct Case {
