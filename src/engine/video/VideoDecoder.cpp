@@ -33,6 +33,7 @@ struct VideoDecoder::Stream {
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
     int index = -1;
+    bool sound = false;
     AVRational timeBase{1, 1};
     int64_t startPts = 0;
     double duration = 0.0;
@@ -204,6 +205,7 @@ bool VideoDecoder::open(const std::string& filePath) {
     if (stream->index < 0 || !decoder) {
         return fail("no picture track that can be decoded");
     }
+    stream->sound = av_find_best_stream(stream->format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
     const AVStream* track = stream->format->streams[stream->index];
     stream->codec = avcodec_alloc_context3(decoder);
     if (!stream->codec || avcodec_parameters_to_context(stream->codec, track->codecpar) < 0) {
@@ -241,6 +243,10 @@ void VideoDecoder::close() {
 
 bool VideoDecoder::isOpen() const {
     return stream_ != nullptr;
+}
+
+bool VideoDecoder::hasSoundTrack() const {
+    return stream_ && stream_->sound;
 }
 
 int VideoDecoder::getWidth() const {

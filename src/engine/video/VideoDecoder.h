@@ -17,8 +17,8 @@ struct VideoFrame {
 
 // VideoDecoder turns the picture track of a video file (".mp4" with H.264, or WebM with VP8/VP9) into RGBA
 // frames for the time the player asks for. Asking for a later time decodes forward and skips the pictures
-// in between; asking for an earlier one seeks. The sound track is not played. A file that is missing or
-// cannot be decoded makes open() fail with a message naming the file.
+// in between; asking for an earlier one seeks. The sound track is left to the audio engine. A file that is
+// missing or cannot be decoded makes open() fail with a message naming the file.
 class VideoDecoder {
 public:
     VideoDecoder();
@@ -35,6 +35,8 @@ public:
 
     int getWidth() const;
     int getHeight() const;
+    // Whether the file also carries a sound track (which the decoder itself does not play).
+    bool hasSoundTrack() const;
     // Length of the picture track in seconds (0 when closed).
     double getDuration() const;
 

@@ -1,15 +1,39 @@
 #include "engine/video/VideoPlayback.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
 
 namespace engine {
 
+VideoPlayback::~VideoPlayback() {
+    stopSound();
+}
+
+void VideoPlayback::startSound(double t) {
+    stopSound();
+    if (!decoder_.hasSoundTrack()) {
+        return;
+    }
+    audioId_ = AudioEngine::play2d(fileName_);
+    if (t > 0) {
+        AudioEngine::setCurrentTime(audioId_, float(t));
+    }
+}
+
+void VideoPlayback::stopSound() {
+    if (audioId_ != AudioEngine::INVALID_AUDIO_ID) {
+        AudioEngine::stop(audioId_);
+        audioId_ = AudioEngine::INVALID_AUDIO_ID;
+    }
+}
+
 void VideoPlayback::setFileName(const std::string& fileName) {
     if (fileName == fileName_) {
         return;
     }
+    stopSound();
     fileName_ = fileName;
     decoder_.close();
     openedName_.clear();
@@ -36,6 +60,7 @@ bool VideoPlayback::ensureOpen() {
 }
 
 void VideoPlayback::complete() {
+    stopSound();
     state_ = State::COMPLETED;
     emit(EventType::COMPLETED);
 }
@@ -51,6 +76,7 @@ void VideoPlayback::play() {
     }
     time_ = 0.0;
     frame_ = decoder_.frameAt(0.0);
+    startSound(0.0);
     state_ = State::PLAYING;
     emit(EventType::PLAYING);
 }
@@ -60,6 +86,7 @@ void VideoPlayback::pause() {
         return;
     }
     state_ = State::PAUSED;
+    AudioEngine::pause(audioId_);
     emit(EventType::PAUSED);
 }
 
@@ -68,6 +95,7 @@ void VideoPlayback::resume() {
         return;
     }
     state_ = State::PLAYING;
+    AudioEngine::resume(audioId_);
     emit(EventType::PLAYING);
 }
 
@@ -76,6 +104,7 @@ void VideoPlayback::stop() {
         return;
     }
     state_ = State::STOPPED;
+    stopSound();
     time_ = 0.0;
     emit(EventType::STOPPED);
 }
@@ -88,6 +117,12 @@ void VideoPlayback::seekTo(float seconds) {
     time_ = std::max(0.0, std::min(double(seconds), decoder_.getDuration()));
     decoder_.seek(time_);
     frame_ = decoder_.frameAt(time_);
+    if (AudioEngine::getState(audioId_) == AudioEngine::AudioState::ERROR) {
+        startSound(time_);
+    } else {
+        AudioEngine::setCurrentTime(audioId_, float(time_));
+        AudioEngine::resume(audioId_);
+    }
     state_ = State::PLAYING;
     emit(EventType::PLAYING);
 }

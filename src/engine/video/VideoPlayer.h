@@ -10,10 +10,11 @@
 
 namespace engine::ui {
 
-// VideoPlayer shows a video inside its box: the picture is decoded as the frames go by and drawn beneath
-// the widget's children, stretched over the box or, with the aspect ratio kept, centred in it. Full-screen
-// mode draws it over the whole visible screen instead. Events arrive in a later frame than the call that
-// caused them; a seek is followed by PLAYING, and a missing or broken file still ends with COMPLETED.
+// VideoPlayer shows a video inside its box, with its sound: the picture is decoded as the frames go by and
+// drawn beneath the widget's children, stretched over the box or, with the aspect ratio kept, centred in it.
+// Full-screen mode draws it over the whole visible screen instead. Events arrive in a later frame than the
+// call that caused them; a seek is followed by PLAYING, and a missing or broken file still ends with
+// COMPLETED.
 class VideoPlayer : public Widget {
 public:
     enum class EventType { PLAYING = 0, PAUSED = 1, STOPPED = 2, COMPLETED = 3 };

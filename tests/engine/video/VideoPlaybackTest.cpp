@@ -1,4 +1,5 @@
 #include "engine/video/VideoPlayback.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,31 @@ TEST_F(VideoPlaybackTest, MissingOrBrokenVideosStillComplete) {
         EXPECT_NE(log.find(path), std::string::npos) << log;
         EXPECT_EQ(log.find(path), log.rfind(path)) << "reported once: " << log;
     }
+}
+
+TEST_F(VideoPlaybackTest, TheSoundTrackFollowsThePicture) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1); // timing without a device is exact
+    using engine::AudioEngine;
+    using Sound = AudioEngine::AudioState;
+    player.setFileName(kVideo);
+    player.play();
+    const int sound = player.getAudioId();
+    ASSERT_NE(sound, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(AudioEngine::getState(sound), Sound::PLAYING);
+    player.pause();
+    EXPECT_EQ(AudioEngine::getState(sound), Sound::PAUSED);
+    player.seekTo(0.5f);
+    EXPECT_EQ(AudioEngine::getState(sound), Sound::PLAYING);
+    EXPECT_NEAR(AudioEngine::getCurrentTime(sound), 0.5f, 1e-3);
+    player.stop();
+    EXPECT_EQ(AudioEngine::getState(sound), Sound::ERROR);
+    EXPECT_EQ(player.getAudioId(), AudioEngine::INVALID_AUDIO_ID);
+
+    VideoPlayback silent;
+    silent.setFileName(std::string(ORVIK_TEST_DATA) + "/video/quadrants.webm");
+    ::testing::internal::CaptureStderr();
+    silent.play();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a video without sound is no error";
+    EXPECT_EQ(silent.getAudioId(), AudioEngine::INVALID_AUDIO_ID);
+    AudioEngine::end();
 }
