@@ -21,19 +21,16 @@ size_t countCharacters(const std::string& text) {
     return count;
 }
 
-// The printable character a key types, or 0. The key codes run in character order except that '^'
-// has none.
+// The printable character a key types, or 0. The codes from Space to Tilde run in character order,
+// except that the circumflex sits between the percent sign and the ampersand.
 char characterOf(KeyCode code) {
-    const int value = static_cast<int>(code);
-    const int space = static_cast<int>(KeyCode::KEY_SPACE);
-    const int underscore = static_cast<int>(KeyCode::KEY_UNDERSCORE);
-    if (value >= space && value < underscore) {
-        return static_cast<char>(' ' + (value - space));
+    static constexpr char kTyped[] = " !\"#$%^&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]_`"
+                                     "abcdefghijklmnopqrstuvwxyz{|}~";
+    const int index = static_cast<int>(code) - static_cast<int>(KeyCode::KEY_SPACE);
+    if (index < 0 || index >= static_cast<int>(sizeof(kTyped)) - 1) {
+        return 0;
     }
-    if (value >= underscore && value <= static_cast<int>(KeyCode::KEY_TILDE)) {
-        return static_cast<char>('_' + (value - underscore));
-    }
-    return 0;
+    return kTyped[index];
 }
 
 } // namespace
