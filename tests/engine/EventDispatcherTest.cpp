@@ -255,3 +255,15 @@ TEST_F(EventDispatcherTest, TouchesTrackLocationsAndFreeIds) {
     dispatcher()->cancelAllTouches();
     EXPECT_FALSE(dispatcher()->isTouchDown(1));
 }
+
+TEST_F(EventDispatcherTest, AListenerThatStopsTheGameLeavesDeliveryUsable) {
+    auto* stopper = EventListenerKeyboard::create();
+    stopper->onKeyPressed = [](EventKeyboard::KeyCode, Event*) { director()->end("stopped by a key"); };
+    dispatcher()->addEventListenerWithFixedPriority(stopper, 1);
+    EXPECT_THROW(dispatcher()->handleKey(EventKeyboard::KeyCode::KEY_BACK, true), GameStopped);
+    dispatcher()->removeEventListener(stopper);
+    // Added outside any delivery, a listener takes the very next event.
+    dispatcher()->addEventListenerWithFixedPriority(oneByOne("after", true), 1);
+    tap(0);
+    EXPECT_EQ(log, (Log{"after began", "after ended"}));
+}

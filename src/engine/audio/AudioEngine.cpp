@@ -66,6 +66,7 @@ std::shared_ptr<AudioClip> clipFor(const std::string& filePath) {
     AudioEngine::lazyInit();
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filePath);
     if (fullPath.empty() || !FileUtils::getInstance()->isFileExist(fullPath)) {
+        FileUtils::getInstance()->reportMissing(filePath);
         reportOnce(filePath, "sound file not found: " + filePath);
         return nullptr;
     }

@@ -191,9 +191,18 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     return isFolder(isAbsolutePath(dirPath) ? dirPath : fullPathForFilename(dirPath));
 }
 
+void FileUtils::reportMissing(const std::string& name) const {
+    if (missingHandler_ && !name.empty() && !isAbsolutePath(name)) {
+        missingHandler_(name);
+    }
+}
+
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
     std::string text;
     const std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        reportMissing(filename);
+    }
     if (!isRegularFile(path) || !readAll(path, text)) {
         return "";
     }

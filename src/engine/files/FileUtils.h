@@ -3,6 +3,7 @@
 #include "engine/base/Data.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,13 @@ public:
     // Entries of a folder as full paths, sorted; folders end in "/".
     std::vector<std::string> listFiles(const std::string& dirPath) const;
 
+    // Called with the name of every resource that a loader needed and no search path holds, so that
+    // tools can treat a missing file as a fault. Reads of absolute paths (the player's own files) and
+    // mere existence checks are not reported. An empty handler stops the reports.
+    using MissingFileHandler = std::function<void(const std::string& name)>;
+    void setMissingFileHandler(MissingFileHandler handler) { missingHandler_ = std::move(handler); }
+    void reportMissing(const std::string& name) const;
+
     // Lexically resolves "." and ".." in a relative name; false when it would climb above its start.
     static bool normalizeRelative(std::string_view name, std::string& out);
 
@@ -65,6 +73,7 @@ private:
 
     std::string defaultRoot_;
     std::vector<std::string> searchPaths_;
+    MissingFileHandler missingHandler_;
 };
 
 } // namespace engine

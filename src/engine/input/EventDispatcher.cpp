@@ -328,22 +328,33 @@ void EventDispatcher::dispatchEvent(Event* event) {
         return;
     }
     ++_depth;
-    switch (event->getType()) {
-    case Event::Type::TOUCH:
-        dispatchTouchEvent(static_cast<EventTouch&>(*event));
-        break;
-    case Event::Type::KEYBOARD:
-        dispatchKeyboard(*event);
-        break;
-    case Event::Type::MOUSE:
-        dispatchMouse(*event);
-        break;
-    case Event::Type::CUSTOM:
-        dispatchCustom(static_cast<EventCustom&>(*event));
-        break;
+    try {
+        deliver(*event);
+    } catch (...) {
+        // A listener that throws (a stop of the game under a test's stop handler) must not leave the
+        // dispatcher believing it is still delivering, or every later change would wait forever.
+        --_depth;
+        throw;
     }
     if (--_depth == 0) {
         applyPending();
+    }
+}
+
+void EventDispatcher::deliver(Event& event) {
+    switch (event.getType()) {
+    case Event::Type::TOUCH:
+        dispatchTouchEvent(static_cast<EventTouch&>(event));
+        break;
+    case Event::Type::KEYBOARD:
+        dispatchKeyboard(event);
+        break;
+    case Event::Type::MOUSE:
+        dispatchMouse(event);
+        break;
+    case Event::Type::CUSTOM:
+        dispatchCustom(static_cast<EventCustom&>(event));
+        break;
     }
 }
 

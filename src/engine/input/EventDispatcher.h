@@ -82,6 +82,7 @@ private:
     bool isActive(const EventListener* listener) const;
     Scratch& scratch();
 
+    void deliver(Event& event);
     void dispatchTouchEvent(EventTouch& event);
     bool deliverOneByOne(EventListener* listener, Touch* touch, EventTouch& event);
     void deliverAllAtOnce(EventListener* listener, const std::vector<Touch*>& touches,

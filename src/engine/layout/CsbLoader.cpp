@@ -29,6 +29,7 @@ std::string& lastError() {
 std::optional<std::string> readFile(const std::string& file) {
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(file)) {
+        files->reportMissing(file);
         return std::nullopt;
     }
     return files->getStringFromFile(file);

@@ -129,18 +129,26 @@ GLView* Application::getGLView() const {
 }
 
 int Application::run() {
+    return launch() ? loop() : 1;
+}
+
+bool Application::launch() {
     initGLContextAttrs();
     std::string error;
     if (!GLView::initVideo(error) || SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Cannot start: %s\n", error.empty() ? SDL_GetError() : error.c_str());
-        return 1;
+        return false;
     }
     if (!applicationDidFinishLaunching() || !_view) {
         const std::string why = _view ? "the game did not start" : GLView::getLastError();
         std::fprintf(stderr, "Cannot start: %s\n", why.empty() ? "no window was opened" : why.c_str());
         shutDown();
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int Application::loop() {
     Director* director = Director::getInstance();
     _running = true;
     Uint64 last = SDL_GetPerformanceCounter();

@@ -33,6 +33,13 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 
     int run();
+    // The two halves of run(), for tools that step frames themselves: launch() opens the video and lets
+    // the game start (false, said on standard error, when it can't); loop() is the real main loop.
+    bool launch();
+    int loop();
+    // What minimising and restoring the window do: held input is let go, then the game is told.
+    void enterBackground();
+    void enterForeground();
     // Ends the loop after the current frame, as closing the window does.
     void quit() { _running = false; }
 
@@ -46,8 +53,6 @@ public:
 private:
     void handleEvents();
     void handleEvent(const void* sdlEvent);
-    void enterBackground();
-    void enterForeground();
     void shutDown();
 
     RefPtr<GLView> _view;

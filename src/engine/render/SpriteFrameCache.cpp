@@ -36,6 +36,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(sheetFile);
+    if (path.empty()) {
+        files->reportMissing(sheetFile);
+    }
     const std::string text = path.empty() ? std::string() : files->getStringFromFile(path);
     if (text.empty()) {
         log("SpriteFrameCache: sheet \"%s\" not found", sheetFile.c_str());

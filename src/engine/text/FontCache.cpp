@@ -28,6 +28,7 @@ FontAtlas* FontCache::getFontAtlas(const std::string& fontFile, float designSize
     CacheState& cache = state();
     std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (path.empty()) {
+        FileUtils::getInstance()->reportMissing(fontFile);
         path = fontFile;
     }
     const float pixels = std::max(1.0f, std::round(designSize * cache.contentScale));

@@ -189,6 +189,7 @@ bool VideoDecoder::open(const std::string& filePath) {
     path_ = filePath;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filePath);
     if (fullPath.empty() || !FileUtils::getInstance()->isFileExist(fullPath)) {
+        FileUtils::getInstance()->reportMissing(filePath);
         return fail("file not found");
     }
     auto stream = std::make_unique<Stream>();

@@ -1,0 +1,361 @@
+#include "drive/Driver.h"
+#include "drive/EngineHost.h"
+#include "drive/FailureWatch.h"
+#include "drive/Script.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/platform/Application.h"
+#include "engine/render/GLView.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "framework/core/CoreServer.h"
+#include "framework/core/Log.h"
+#include "services/core/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using engine::Vec2;
+using engine::ui::Button;
+
+// A small game: a 640 x 360 window on the 1280 x 720 design area, red on its left half, with buttons
+// that write what happened into the text "Status".
+class TestApp : public engine::Application {
+public:
+    engine::ui::Text* status = nullptr;
+    engine::Node* popup = nullptr;
+    std::vector<std::string> notes;
+
+    bool applicationDidFinishLaunching() override {
+        engine::GLView* view = engine::GLView::createWithSize("test", 640, 360);
+        if (view == nullptr) {
+            return false;
+        }
+        setGLView(view);
+        view->release();
+        view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 640, 720), 0, "Red");
+        status = engine::ui::Text::create();
+        scene->addChild(status, 1, "Status");
+        addButton(scene, "Play", Vec2(900, 360), [this] { status->setString("played"); });
+        addButton(scene, "Quit", Vec2(900, 100),
+                  [] { engine::Director::getInstance()->end("quit pressed"); });
+        addButton(scene, "Break", Vec2(900, 600), [] { engine::log("layout error: menu.csb:3: broken"); });
+        addButton(scene, "Complain", Vec2(1100, 600), [] { g_error("no UI string %s", "TITLE"); });
+        addButton(scene, "Lose", Vec2(1100, 100),
+                  [] { engine::FileUtils::getInstance()->getStringFromFile("ui/no_such_layout.csb"); });
+        // Two panels with a "Close" each: only the menu's is shown.
+        engine::Node* menu = engine::Node::create();
+        scene->addChild(menu, 1, "Menu");
+        addButton(menu, "Close", Vec2(1100, 360), [this] { status->setString("menu closed"); });
+        engine::Node* other = engine::Node::create();
+        other->setVisible(false);
+        scene->addChild(other, 1, "Other");
+        addButton(other, "Close", Vec2(1100, 360), [this] { status->setString("other closed"); });
+        // Shown one second after launch.
+        Button* late = addButton(scene, "Late", Vec2(300, 500), [] {});
+        late->setVisible(false);
+        late->scheduleOnce([late](float) { late->setVisible(true); }, 1.0f, "show");
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+            notes.push_back("down " + std::to_string(int(code)));
+        };
+        keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+            notes.push_back("up " + std::to_string(int(code)));
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
+                                                                                                      scene);
+        popup = engine::Node::create();
+        popup->setVisible(false);
+        scene->addChild(popup, 2, "Popup");
+        engine::Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { notes.push_back("background"); }
+    void applicationWillEnterForeground() override { notes.push_back("foreground"); }
+
+private:
+    Button* addButton(engine::Node* parent, const std::string& name, Vec2 at, std::function<void()> click) {
+        Button* button = Button::create();
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize(engine::Size(160, 80));
+        button->setPosition(at);
+        button->addClickEventListener([click](engine::Ref*) { click(); });
+        parent->addChild(button, 1, name);
+        return button;
+    }
+};
+
+class TestHost : public drive::DriveHost {
+public:
+    std::unique_ptr<TestApp> app;
+    services::FaultInjector database;
+
+    bool start(const drive::DriveOptions&, std::string& error) override {
+        app = std::make_unique<TestApp>();
+        core->Open();
+        if (!app->launch()) {
+            error = engine::GLView::getLastError();
+            return false;
+        }
+        return true;
+    }
+    engine::Application* application() override { return app.get(); }
+    std::vector<std::string> screenNames() const override { return {"Popup"}; }
+    bool openScreen(const std::string& name, std::string& error) override {
+        if (name != "Popup") {
+            error = "unknown screen " + name;
+            return false;
+        }
+        app->popup->setVisible(true);
+        return true;
+    }
+    bool enterStage(const std::string& key, std::string& error) override {
+        error = "unknown stage " + key;
+        return false;
+    }
+    // Arrives a few frames later, as the database's answers do.
+    void readRecord(const std::string& path, RecordCallback done) override {
+        engine::Director::getInstance()->getRunningScene()->scheduleOnce(
+            [path, done](float) { done(true, "{\"path\":\"" + path + "\",\"stars\":3}"); }, 0.05f, "record");
+    }
+    services::FaultInjector* faults(const std::string& service) override {
+        return service == "Database" ? &database : nullptr;
+    }
+
+private:
+    std::shared_ptr<Core::CoreServer> core = Core::CoreServer::Create();
+};
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setRenderer(nullptr);
+    }
+
+    Outcome drive(const std::string& script, drive::DriveRequest request = {}) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        std::ostringstream err;
+        request.scriptName = "test.drive";
+        // Each run starts a game of its own.
+        TearDown();
+        host.app.reset();
+        drive::Driver driver(host, out, err);
+        const int code = driver.run(request, in);
+        return {code, out.str(), err.str()};
+    }
+    std::string status() const { return host.app->status->getString(); }
+
+    TestHost host;
+};
+
+TEST_F(DriverTest, TapReachesButtonsThroughTheDispatcherByNameOrPoint) {
+    const Outcome run = drive("tap Play\ntext Status\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "played\n");
+
+    EXPECT_EQ(drive("tap 1100 360\nexpect-text Status \"menu closed\"\n").code, 0);
+    // A point beside every button clicks nothing.
+    const Outcome miss = drive("tap 600 360\n");
+    EXPECT_EQ(miss.code, 0);
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(DriverTest, ParentChildPathsPickTheShownNode) {
+    const Outcome run = drive("tap Menu/Close\nexpect-text Status \"menu closed\"\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+
+    const Outcome hidden = drive("tap Other/Close\n");
+    EXPECT_EQ(hidden.code, 1);
+    EXPECT_EQ(hidden.err,
+              "test.drive:1: tap Other/Close: 1 node(s) \"Other/Close\", none shown (hidden itself "
+              "or below a hidden node)\n");
+    EXPECT_EQ(drive("expect-visible Menu/Close\nexpect-hidden Other/Close\nexpect-hidden Nowhere\n").code, 0);
+}
+
+TEST_F(DriverTest, WaitRunsTheClockUntilTheNodeShowsOrTimesOut) {
+    const Outcome run = drive("clock\nwait Late 2\nclock\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    // The first frame shows the game; "Late" shows on the frame its one second has passed.
+    EXPECT_EQ(run.out, "frame 1 at 0.017 s\nframe 61 at 1.017 s\n");
+
+    const Outcome late = drive("wait Late 0.5\n");
+    EXPECT_EQ(late.code, 1);
+    EXPECT_EQ(late.err, "test.drive:1: wait Late 0.5: after 0.5 s still 1 node(s) \"Late\", none shown "
+                        "(hidden itself or below a hidden node)\n");
+    EXPECT_NE(drive("wait Nothing 0.1\n").err.find("no node \"Nothing\" in the running scene"),
+              std::string::npos);
+}
+
+TEST_F(DriverTest, KeysGoInByNameAndCase) {
+    // Releasing "A" lets go of nothing while only "a" is held.
+    ASSERT_EQ(drive("key back\nkeydown a\nkeyup A\nkeyup a\nkey A\n").code, 0);
+    using K = engine::EventKeyboard::KeyCode;
+    const auto note = [](const char* what, K code) { return std::string(what) + std::to_string(int(code)); };
+    EXPECT_EQ(host.app->notes,
+              (std::vector<std::string>{note("down ", K::KEY_BACK), note("up ", K::KEY_BACK),
+                                        note("down ", K::KEY_A), note("up ", K::KEY_A),
+                                        note("down ", K::KEY_CAPITAL_A), note("up ", K::KEY_CAPITAL_A)}));
+    EXPECT_EQ(drive("key hyper\n").err, "test.drive:1: key hyper: unknown key \"hyper\"\n");
+}
+
+TEST_F(DriverTest, TouchesHoldByIdAndBackgroundLetsGo) {
+    const Outcome run = drive("down 3 900 360\nmove 3 905 360\nup 3\nexpect-text Status played\n"
+                              "background\nforeground\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(host.app->notes, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(drive("up 4\n").err, "test.drive:1: up 4: touch 4 is not down\n");
+    EXPECT_EQ(drive("down 1 0 0\ndown 1 5 5\n").err, "test.drive:2: down 1 5 5: touch 1 is already down\n");
+}
+
+TEST_F(DriverTest, ShotWritesTheDrawnWindowAsPng) {
+    const std::string file = ::testing::TempDir() + "drive_shot_" + std::to_string(getpid()) + ".png";
+    const Outcome run = drive("shot " + file + "\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(file));
+    std::filesystem::remove(file);
+    ASSERT_EQ(image.getWidth(), 640);
+    ASSERT_EQ(image.getHeight(), 360);
+    const auto pixel = [&](int x, int y) {
+        const uint8_t* p = image.getData().data() + (size_t(y) * 640 + size_t(x)) * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(100, 180), (std::vector<int>{255, 0, 0, 255})); // the red half
+    EXPECT_EQ(pixel(400, 20), (std::vector<int>{0, 0, 0, 255}));    // cleared, beside every widget
+}
+
+TEST_F(DriverTest, StopsErrorsAndMissingFilesFailTheRun) {
+    struct Case {
+        const char* script;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"tap Quit\nrun 1\n", "test.drive:1: tap Quit: the game stopped (exit code 1): quit pressed\n"},
+        {"tap Break\n", "test.drive:1: tap Break: error logged: layout error: menu.csb:3: broken\n"},
+        {"tap Complain\n", "test.drive:1: tap Complain: error logged: no UI string TITLE\n"},
+        {"tap Lose\n", "test.drive:1: tap Lose: missing resource ui/no_such_layout.csb\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = drive(c.script);
+        EXPECT_EQ(run.code, 1) << c.script;
+        EXPECT_EQ(run.err, c.err);
+        TearDown();
+    }
+}
+
+TEST_F(DriverTest, ExpectedErrorsPassOnlyWhenTheyCome) {
+    EXPECT_EQ(drive("expect-error \"menu.csb:3\"\ntap Break\n").code, 0);
+    const Outcome never = drive("expect-error \"menu.csb:3\"\ntap Play\n");
+    EXPECT_EQ(never.code, 1);
+    EXPECT_EQ(never.err, "test.drive: the expected error \"menu.csb:3\" never came\n");
+}
+
+TEST_F(DriverTest, FaultsReachTheServiceAndRecordWaitsForItsAnswer) {
+    const Outcome run =
+        drive("fault Database get fail 3 times 1\nfault Database set delay 20\nrecord stars\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"path\":\"stars\",\"stars\":3}\n");
+    EXPECT_EQ(host.database.take("get").errorCode, 3);
+    EXPECT_EQ(host.database.take("get").errorCode, 0);
+    EXPECT_EQ(host.database.take("set").delayFrames, 20);
+
+    EXPECT_EQ(drive("fault Mail send fail 1\n").err,
+              "test.drive:1: fault Mail send fail 1: the game runs no service Mail\n");
+    EXPECT_EQ(drive("fault Database get times 2\n").err,
+              "test.drive:1: fault Database get times 2: a fault needs delay FRAMES or fail CODE\n");
+}
+
+TEST_F(DriverTest, ScreensOpenBeforeTheScriptAndUnknownOnesFail) {
+    drive::DriveRequest request;
+    request.screen = "Popup";
+    EXPECT_EQ(drive("expect-visible Popup\n", request).code, 0);
+    request.screen = "Shop";
+    const Outcome unknown = drive("tree\n", request);
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(unknown.err, "test.drive: unknown screen Shop\n");
+    EXPECT_EQ(unknown.out, "");
+}
+
+TEST_F(DriverTest, TreeListsOnlyShownNodes) {
+    const Outcome run = drive("tap Play\ntree\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const size_t status = run.out.find("\n  Text Status at 0,0 size ");
+    ASSERT_NE(status, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" \"played\"\n", status), run.out.find('\n', status + 1) - 9) << run.out;
+    EXPECT_EQ(run.out.rfind("Scene - at 640,360 size 1280x720\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("    Button Close at 1100,360 size 160x80\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Other"), std::string::npos);
+    EXPECT_EQ(run.out.find("Late"), std::string::npos);
+}
+
+TEST_F(DriverTest, BadScriptsAreRefusedBeforeTheGameStarts) {
+    struct Case {
+        const char* script;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"wait\n", "test.drive:1: wait: wait takes 1 to 2 words after it (quote words that hold blanks)\n"},
+        {"# fine\n\njump 3\n", "test.drive:3: jump 3: unknown command jump\n"},
+        {"text \"Status\n", "test.drive: line 1: text \"Status: a quote is not closed\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = drive(c.script);
+        EXPECT_EQ(run.code, drive::Driver::kExitUnusable);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(host.app, nullptr);
+    EXPECT_EQ(drive("run -1\n").err, "test.drive:1: run -1: the time in seconds must not be negative\n");
+}
+
+TEST(ScriptTest, QuotedWordsKeepBlanksAndEscapes) {
+    std::vector<std::string> words;
+    ASSERT_TRUE(drive::Script::splitWords(R"(expect-text  Title "Say \"hi\" \\ now" "")", words));
+    EXPECT_EQ(words, (std::vector<std::string>{"expect-text", "Title", R"(Say "hi" \ now)", ""}));
+}
+
+TEST(FailureWatchTest, ErrorLinesAreTheErrorsAndAssertionsOnly) {
+    EXPECT_TRUE(drive::FailureWatch::isErrorLine("[error] table broken"));
+    EXPECT_TRUE(drive::FailureWatch::isErrorLine("*** ASSERTION FAILED ***"));
+    EXPECT_TRUE(drive::FailureWatch::isErrorLine("layout error: a.csb:2: no picture"));
+    EXPECT_FALSE(drive::FailureWatch::isErrorLine("GLView: OpenGL ES 3.2, window 640x360"));
+    EXPECT_FALSE(drive::FailureWatch::isErrorLine("AudioEngine: no sound device; running silently"));
+}
+
+TEST(EngineHostTest, KnowsNoScreensOrStagesYet) {
+    drive::EngineHost host;
+    EXPECT_TRUE(host.screenNames().empty());
+    std::ostringstream out;
+    std::ostringstream err;
+    drive::DriveRequest request;
+    request.scriptName = "s";
+    request.screen = "Home";
+    std::istringstream script("tree\n");
+    EXPECT_EQ(drive::Driver(host, out, err).run(request, script), 1);
+    EXPECT_EQ(err.str(), "s: unknown screen Home\n");
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->setRenderer(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,537 @@
+#include "drive/Driver.h"
+
+#include "drive/FailureWatch.h"
+#include "drive/KeyNames.h"
+#include "drive/NodeQuery.h"
+#include "engine/base/Mat4.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputRouter.h"
+#include "engine/render/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "services/core/FaultInjector.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+
+namespace drive {
+
+namespace {
+
+// A failed step: why, for the line that asked for it.
+struct StepFailure {
+    std::string why;
+};
+
+// The game asked to stop (Director::end).
+struct GameStopped {
+    std::string reason;
+    int exitCode;
+};
+
+constexpr int64_t kTapFinger = -1; // the finger of tap, apart from the ids scripts give down
+constexpr int kRecordWaitFrames = 10 * Driver::kFramesPerSecond;
+
+engine::Director* director() {
+    return engine::Director::getInstance();
+}
+
+double number(const std::string& word, const char* what) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value)) {
+        throw StepFailure{std::string(what) + " must be a number, not \"" + word + "\""};
+    }
+    return value;
+}
+
+int64_t whole(const std::string& word, const char* what) {
+    const double value = number(word, what);
+    if (value != std::floor(value) || std::fabs(value) > 1e15) {
+        throw StepFailure{std::string(what) + " must be a whole number, not \"" + word + "\""};
+    }
+    return int64_t(value);
+}
+
+int64_t framesFor(const std::string& seconds) {
+    const double value = number(seconds, "the time in seconds");
+    if (value < 0) {
+        throw StepFailure{"the time in seconds must not be negative"};
+    }
+    return int64_t(std::llround(value * Driver::kFramesPerSecond));
+}
+
+// A point in design units (y up) where the window reports it (x from the left, y from the top).
+engine::Vec2 windowPoint(const engine::GLView* view, const engine::Vec2& design) {
+    const engine::ViewLayout& layout = view->getLayout();
+    return engine::Vec2(layout.viewport.origin.x + design.x * layout.scaleX,
+                        view->getFrameSize().height - (layout.viewport.origin.y + design.y * layout.scaleY));
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+} // namespace
+
+Driver::Driver(DriveHost& host, std::ostream& out, std::ostream& err) : _host(host), _out(out), _err(err) {}
+
+Driver::~Driver() = default;
+
+const std::map<std::string, Driver::Command>& Driver::commands() {
+    static const std::map<std::string, Command> table{
+        {"wait", {1, 2, &Driver::doWait}},
+        {"tap", {1, 2, &Driver::doTap}},
+        {"down", {3, 3, &Driver::doDown}},
+        {"move", {3, 3, &Driver::doMove}},
+        {"up", {1, 1, &Driver::doUp}},
+        {"key", {1, 1, &Driver::doKey}},
+        {"keydown", {1, 1, &Driver::doKeyDown}},
+        {"keyup", {1, 1, &Driver::doKeyUp}},
+        {"background", {0, 0, &Driver::doBackground}},
+        {"foreground", {0, 0, &Driver::doForeground}},
+        {"run", {1, 1, &Driver::doRun}},
+        {"frames", {1, 1, &Driver::doFrames}},
+        {"clock", {0, 0, &Driver::doClock}},
+        {"text", {1, 1, &Driver::doText}},
+        {"tree", {0, 0, &Driver::doTree}},
+        {"record", {0, 1, &Driver::doRecord}},
+        {"shot", {1, 1, &Driver::doShot}},
+        {"expect-text", {2, 2, &Driver::doExpectText}},
+        {"expect-visible", {1, 1, &Driver::doExpectVisible}},
+        {"expect-hidden", {1, 1, &Driver::doExpectHidden}},
+        {"expect-error", {1, 1, &Driver::doExpectError}},
+        {"fault", {3, 8, &Driver::doFault}},
+    };
+    return table;
+}
+
+int Driver::run(const DriveRequest& request, std::istream& script) {
+    std::string error;
+    const auto steps = Script::parse(script, error);
+    if (!steps) {
+        _err << request.scriptName << ": " << error << "\n";
+        return kExitUnusable;
+    }
+    if (!checkScript(*steps, request.scriptName)) {
+        return kExitUnusable;
+    }
+    _window = request.options.window;
+    _frames = 0;
+    _held.clear();
+    _watch = std::make_unique<FailureWatch>();
+    director()->setStopHandler([](const std::string& reason, int exitCode) {
+        throw GameStopped{reason, exitCode};
+    });
+    const int result = runSteps(*steps, request);
+    director()->setStopHandler(nullptr);
+    _watch.reset();
+    return result;
+}
+
+bool Driver::checkScript(const std::vector<ScriptStep>& steps, const std::string& name) {
+    for (const ScriptStep& step : steps) {
+        const auto it = commands().find(step.words.front());
+        std::string why;
+        if (it == commands().end()) {
+            why = "unknown command " + step.words.front();
+        } else if (const size_t args = step.words.size() - 1;
+                   args < it->second.minArgs || args > it->second.maxArgs) {
+            why = step.words.front() + " takes " +
+                  (it->second.minArgs == it->second.maxArgs
+                       ? std::to_string(it->second.minArgs)
+                       : std::to_string(it->second.minArgs) + " to " + std::to_string(it->second.maxArgs)) +
+                  " words after it (quote words that hold blanks)";
+        }
+        if (!why.empty()) {
+            _err << name << ":" << step.line << ": " << step.text << ": " << why << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+int Driver::runSteps(const std::vector<ScriptStep>& steps, const DriveRequest& request) {
+    const std::string& name = request.scriptName;
+    try {
+        std::string error;
+        if (!_host.start(request.options, error)) {
+            _err << name << ": the game did not start: " << error << "\n";
+            return kExitUnusable;
+        }
+        _renderer = director()->getRenderer();
+        if (!_window) {
+            director()->setRenderer(nullptr);
+        }
+        _watch->followConsole();
+        if (!request.screen.empty() && !_host.openScreen(request.screen, error)) {
+            _err << name << ": " << error << "\n";
+            return kExitFailed;
+        }
+        if (!request.stage.empty() && !_host.enterStage(request.stage, error)) {
+            _err << name << ": " << error << "\n";
+            return kExitFailed;
+        }
+        // The first frame shows the game, as it does before a player can touch anything.
+        frame();
+    } catch (const StepFailure& failure) {
+        _err << name << ": while starting: " << failure.why << "\n";
+        return kExitFailed;
+    } catch (const GameStopped& stop) {
+        _err << name << ": the game stopped while starting (exit code " << stop.exitCode
+             << "): " << stop.reason << "\n";
+        return kExitFailed;
+    }
+    for (const ScriptStep& step : steps) {
+        std::string why;
+        try {
+            const std::vector<std::string> args(step.words.begin() + 1, step.words.end());
+            (this->*commands().at(step.words.front()).handler)(args);
+            _watch->followConsole();
+            why = _watch->takeFailure();
+        } catch (const StepFailure& failure) {
+            why = failure.why;
+        } catch (const GameStopped& stop) {
+            // The game is gone: there is nothing left to hand over.
+            _err << name << ":" << step.line << ": " << step.text << ": the game stopped (exit code "
+                 << stop.exitCode << "): " << stop.reason << "\n";
+            return kExitFailed;
+        } catch (const std::exception& e) {
+            why = std::string("uncaught exception: ") + e.what();
+        }
+        if (!why.empty()) {
+            _err << name << ":" << step.line << ": " << step.text << ": " << why << "\n";
+            handOver();
+            return kExitFailed;
+        }
+    }
+    const std::vector<std::string> unseen = _watch->unseenExpectedErrors();
+    for (const std::string& fragment : unseen) {
+        _err << name << ": the expected error " << quoted(fragment) << " never came\n";
+    }
+    handOver();
+    return unseen.empty() ? kExitPassed : kExitFailed;
+}
+
+// With a window, the player takes over once the script is done, in the real main loop.
+void Driver::handOver() {
+    if (!_window || _host.application() == nullptr) {
+        return;
+    }
+    try {
+        _host.application()->loop();
+    } catch (const GameStopped&) {
+        // The player's own session ended the game; the script's result stands.
+    }
+}
+
+void Driver::fail(const std::string& why) const {
+    throw StepFailure{why};
+}
+
+// ---- Frames ----
+
+void Driver::frame() {
+    engine::Application* app = _host.application();
+    ++_frames;
+    // The real loop runs no frames while the game is in the background.
+    if (app != nullptr && app->isInBackground()) {
+        return;
+    }
+    director()->mainLoop(float(director()->getAnimationInterval()));
+    if (_window && app != nullptr && app->getGLView() != nullptr) {
+        app->getGLView()->swapBuffers();
+    }
+    _watch->followConsole();
+    if (std::string why = _watch->takeFailure(); !why.empty()) {
+        fail(why);
+    }
+}
+
+void Driver::runFrames(int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        frame();
+    }
+}
+
+engine::Node* Driver::scene() const {
+    return director()->getRunningScene();
+}
+
+engine::Node* Driver::shownNode(const std::string& path, bool takingInput) const {
+    return NodeQuery::findShown(scene(), path, takingInput);
+}
+
+// Why no node of the path can be used, for the message of a failed step.
+std::string Driver::describeAbsence(const std::string& path) const {
+    const std::vector<engine::Node*> all = NodeQuery::findAll(scene(), path);
+    if (all.empty()) {
+        return "no node " + quoted(path) + " in the running scene";
+    }
+    const bool anyShown = NodeQuery::findShown(scene(), path, false) != nullptr;
+    return std::to_string(all.size()) + " node(s) " + quoted(path) +
+           (anyShown ? ", shown but not taking input (touch disabled or disabled)"
+                     : ", none shown (hidden itself or below a hidden node)");
+}
+
+// ---- Input ----
+
+void Driver::touchDown(int64_t finger, const engine::Vec2& design) {
+    const engine::Vec2 at = windowPoint(_host.application()->getGLView(), design);
+    _host.application()->getInputRouter()->fingerDown(finger, at.x, at.y);
+    _held[finger] = design;
+}
+
+void Driver::touchMove(int64_t finger, const engine::Vec2& design) {
+    const engine::Vec2 at = windowPoint(_host.application()->getGLView(), design);
+    _host.application()->getInputRouter()->fingerMove(finger, at.x, at.y);
+    _held[finger] = design;
+}
+
+void Driver::touchUp(int64_t finger) {
+    const engine::Vec2 at = windowPoint(_host.application()->getGLView(), _held.at(finger));
+    _host.application()->getInputRouter()->fingerUp(finger, at.x, at.y);
+    _held.erase(finger);
+}
+
+void Driver::tapAt(const engine::Vec2& design) {
+    touchDown(kTapFinger, design);
+    frame();
+    touchUp(kTapFinger);
+    frame();
+}
+
+void Driver::pressKey(const std::string& name, bool pressed) {
+    const auto code = keyCodeNamed(name);
+    if (!code) {
+        fail("unknown key " + quoted(name));
+    }
+    _host.application()->getInputRouter()->key(*code, pressed);
+    frame();
+}
+
+// ---- Commands ----
+
+void Driver::doWait(const std::vector<std::string>& args) {
+    const std::string seconds = args.size() > 1 ? args[1] : std::to_string(kDefaultWaitSeconds);
+    const int64_t limit = framesFor(seconds);
+    for (int64_t waited = 0; shownNode(args[0], true) == nullptr; ++waited) {
+        if (waited == limit) {
+            std::ostringstream why;
+            why << "after " << std::stod(seconds) << " s still " << describeAbsence(args[0]);
+            fail(why.str());
+        }
+        frame();
+    }
+}
+
+void Driver::doTap(const std::vector<std::string>& args) {
+    if (args.size() == 2) {
+        tapAt(engine::Vec2(float(number(args[0], "x")), float(number(args[1], "y"))));
+        return;
+    }
+    engine::Node* node = shownNode(args[0], true);
+    if (node == nullptr) {
+        fail(describeAbsence(args[0]));
+    }
+    tapAt(NodeQuery::centreOf(node));
+}
+
+void Driver::doDown(const std::vector<std::string>& args) {
+    const int64_t id = whole(args[0], "the touch id");
+    if (id < 0 || _held.count(id) != 0) {
+        fail(id < 0 ? "a touch id is 0 or more" : "touch " + args[0] + " is already down");
+    }
+    touchDown(id, engine::Vec2(float(number(args[1], "x")), float(number(args[2], "y"))));
+    frame();
+}
+
+void Driver::doMove(const std::vector<std::string>& args) {
+    const int64_t id = whole(args[0], "the touch id");
+    if (_held.count(id) == 0) {
+        fail("touch " + args[0] + " is not down");
+    }
+    touchMove(id, engine::Vec2(float(number(args[1], "x")), float(number(args[2], "y"))));
+    frame();
+}
+
+void Driver::doUp(const std::vector<std::string>& args) {
+    const int64_t id = whole(args[0], "the touch id");
+    if (_held.count(id) == 0) {
+        fail("touch " + args[0] + " is not down");
+    }
+    touchUp(id);
+    frame();
+}
+
+void Driver::doKey(const std::vector<std::string>& args) {
+    pressKey(args[0], true);
+    pressKey(args[0], false);
+}
+
+void Driver::doKeyDown(const std::vector<std::string>& args) {
+    pressKey(args[0], true);
+}
+
+void Driver::doKeyUp(const std::vector<std::string>& args) {
+    pressKey(args[0], false);
+}
+
+void Driver::doBackground(const std::vector<std::string>&) {
+    _host.application()->enterBackground();
+    _held.clear(); // going to the background lets go of every touch
+}
+
+void Driver::doForeground(const std::vector<std::string>&) {
+    _host.application()->enterForeground();
+}
+
+void Driver::doRun(const std::vector<std::string>& args) {
+    runFrames(framesFor(args[0]));
+}
+
+void Driver::doFrames(const std::vector<std::string>& args) {
+    const int64_t count = whole(args[0], "the number of frames");
+    if (count < 0) {
+        fail("the number of frames must not be negative");
+    }
+    runFrames(count);
+}
+
+void Driver::doClock(const std::vector<std::string>&) {
+    _out << "frame " << _frames << " at " << std::fixed << std::setprecision(3)
+         << double(_frames) / kFramesPerSecond << " s\n"
+         << std::defaultfloat;
+}
+
+void Driver::doText(const std::vector<std::string>& args) {
+    engine::Node* node = shownNode(args[0], false);
+    if (node == nullptr) {
+        fail(describeAbsence(args[0]));
+    }
+    const auto text = NodeQuery::textOf(node);
+    if (!text) {
+        fail(quoted(args[0]) + " shows no text");
+    }
+    _out << *text << "\n";
+}
+
+void Driver::doTree(const std::vector<std::string>&) {
+    NodeQuery::printTree(scene(), _out);
+}
+
+void Driver::doRecord(const std::vector<std::string>& args) {
+    bool done = false;
+    bool ok = false;
+    std::string result;
+    _host.readRecord(args.empty() ? std::string() : args[0], [&](bool success, const std::string& text) {
+        done = true;
+        ok = success;
+        result = text;
+    });
+    for (int waited = 0; !done; ++waited) {
+        if (waited == kRecordWaitFrames) {
+            fail("the record did not arrive within 10 s");
+        }
+        frame();
+    }
+    if (!ok) {
+        fail("no record: " + result);
+    }
+    _out << result << "\n";
+}
+
+void Driver::doShot(const std::vector<std::string>& args) {
+    engine::Application* app = _host.application();
+    engine::Node* running = scene();
+    if (_renderer == nullptr || app->getGLView() == nullptr || running == nullptr) {
+        fail("there is nothing to draw with");
+    }
+    _renderer->beginFrame();
+    running->visit(*_renderer, engine::Mat4::IDENTITY, 0);
+    _renderer->endFrame();
+    const engine::Image image = app->getGLView()->readPixels();
+    if (image.isEmpty()) {
+        fail("the picture could not be read back");
+    }
+    if (!image.saveToFile(args[0])) {
+        fail("cannot write " + args[0] + ": " + image.getError());
+    }
+}
+
+void Driver::doExpectText(const std::vector<std::string>& args) {
+    engine::Node* node = shownNode(args[0], false);
+    if (node == nullptr) {
+        fail(describeAbsence(args[0]));
+    }
+    const auto text = NodeQuery::textOf(node);
+    if (!text) {
+        fail(quoted(args[0]) + " shows no text");
+    }
+    if (*text != args[1]) {
+        fail(quoted(args[0]) + " shows " + quoted(*text) + ", not " + quoted(args[1]));
+    }
+}
+
+void Driver::doExpectVisible(const std::vector<std::string>& args) {
+    if (shownNode(args[0], false) == nullptr) {
+        fail(describeAbsence(args[0]));
+    }
+}
+
+void Driver::doExpectHidden(const std::vector<std::string>& args) {
+    if (shownNode(args[0], false) != nullptr) {
+        fail(quoted(args[0]) + " is shown");
+    }
+}
+
+void Driver::doExpectError(const std::vector<std::string>& args) {
+    _watch->expectError(args[0]);
+}
+
+// fault SERVICE CALL [delay FRAMES] [fail CODE] [times N] | clear
+void Driver::doFault(const std::vector<std::string>& args) {
+    services::FaultInjector* faults = _host.faults(args[0]);
+    if (faults == nullptr) {
+        fail("the game runs no service " + args[0]);
+    }
+    if (args.size() == 3 && args[2] == "clear") {
+        faults->clear(args[1]);
+        return;
+    }
+    services::Fault fault;
+    bool any = false;
+    for (size_t i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) {
+            fail(args[i] + " needs a number after it");
+        }
+        const int64_t value = whole(args[i + 1], "a fault's value");
+        if (value < 0 || value > std::numeric_limits<int>::max()) {
+            fail(args[i] + " must be between 0 and " + std::to_string(std::numeric_limits<int>::max()));
+        }
+        if (args[i] == "delay") {
+            fault.delayFrames = int(value);
+        } else if (args[i] == "fail") {
+            if (value == 0) {
+                fail("a failing call needs an error code other than 0");
+            }
+            fault.errorCode = int(value);
+            fault.message = "fault set by the script";
+        } else if (args[i] == "times") {
+            fault.remaining = int(value);
+        } else {
+            fail("unknown fault option " + args[i] + " (delay, fail, times or clear)");
+        }
+        any = any || args[i] != "times";
+    }
+    if (!any) {
+        fail("a fault needs delay FRAMES or fail CODE");
+    }
+    faults->set(args[1], fault);
+}
+
+} // namespace drive

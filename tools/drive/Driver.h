@@ -1,0 +1,112 @@
+#pragma once
+
+#include "drive/DriveHost.h"
+#include "drive/Script.h"
+#include "engine/base/Vec2.h"
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Renderer;
+} // namespace engine
+
+namespace drive {
+
+class FailureWatch;
+
+// What a run is asked to do besides its script.
+struct DriveRequest {
+    DriveOptions options;
+    std::string screen; // opened before the first step when not empty
+    std::string stage;  // entered before the first step when not empty
+    std::string scriptName = "-";
+};
+
+// Driver runs a script against the game that a host starts, on a virtual clock: every frame is exactly
+// one animation interval, and frames run only when a step asks for them, as fast as they can be made.
+// Input goes in through the application's own input path, in design units with y up, and every input
+// step runs one frame after it so that its effect can be checked at once. Nothing is drawn except for a
+// shot, unless the run shows a window. A failed step, an error line, a missing resource or a stop of the
+// game ends the run: the error stream gets the script's name, the line and why.
+class Driver {
+public:
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr double kDefaultWaitSeconds = 10.0;
+    static constexpr int kExitPassed = 0;
+    static constexpr int kExitFailed = 1;
+    static constexpr int kExitUnusable = 2; // the script could not be read or the game did not start
+
+    Driver(DriveHost& host, std::ostream& out, std::ostream& err);
+    ~Driver();
+
+    int run(const DriveRequest& request, std::istream& script);
+
+    // Frames run so far by this driver.
+    uint64_t frames() const { return _frames; }
+
+private:
+    struct Command {
+        size_t minArgs;
+        size_t maxArgs;
+        void (Driver::*handler)(const std::vector<std::string>& args);
+    };
+    static const std::map<std::string, Command>& commands();
+
+    bool checkScript(const std::vector<ScriptStep>& steps, const std::string& name);
+    int runSteps(const std::vector<ScriptStep>& steps, const DriveRequest& request);
+    void handOver();
+    void fail(const std::string& why) const;
+
+    void frame();
+    void runFrames(int64_t count);
+    engine::Node* scene() const;
+    engine::Node* shownNode(const std::string& path, bool takingInput) const;
+    std::string describeAbsence(const std::string& path) const;
+    void touchDown(int64_t finger, const engine::Vec2& design);
+    void touchMove(int64_t finger, const engine::Vec2& design);
+    void touchUp(int64_t finger);
+    void tapAt(const engine::Vec2& design);
+    void pressKey(const std::string& name, bool pressed);
+
+    void doWait(const std::vector<std::string>& args);
+    void doTap(const std::vector<std::string>& args);
+    void doDown(const std::vector<std::string>& args);
+    void doMove(const std::vector<std::string>& args);
+    void doUp(const std::vector<std::string>& args);
+    void doKey(const std::vector<std::string>& args);
+    void doKeyDown(const std::vector<std::string>& args);
+    void doKeyUp(const std::vector<std::string>& args);
+    void doBackground(const std::vector<std::string>& args);
+    void doForeground(const std::vector<std::string>& args);
+    void doRun(const std::vector<std::string>& args);
+    void doFrames(const std::vector<std::string>& args);
+    void doClock(const std::vector<std::string>& args);
+    void doText(const std::vector<std::string>& args);
+    void doTree(const std::vector<std::string>& args);
+    void doRecord(const std::vector<std::string>& args);
+    void doShot(const std::vector<std::string>& args);
+    void doExpectText(const std::vector<std::string>& args);
+    void doExpectVisible(const std::vector<std::string>& args);
+    void doExpectHidden(const std::vector<std::string>& args);
+    void doExpectError(const std::vector<std::string>& args);
+    void doFault(const std::vector<std::string>& args);
+
+    DriveHost& _host;
+    std::ostream& _out;
+    std::ostream& _err;
+    std::unique_ptr<FailureWatch> _watch;
+    engine::Renderer* _renderer = nullptr;
+    bool _window = false;
+    uint64_t _frames = 0;
+    std::map<int64_t, engine::Vec2> _held; // script touch id -> last point in design units
+};
+
+} // namespace drive
