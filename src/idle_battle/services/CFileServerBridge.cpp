@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "idle_battle/services/FileServerTransport.h"
+#include "idle_battle/services/HttpFileServerTransport.h"
 
 #include <utility>
 
@@ -19,7 +20,8 @@ void deleteEntries(std::deque<DownloadFileObject*>& files) {
 } // namespace
 
 CFileServerBridge::CFileServerBridge(int maxRequests)
-    : _maxRequests(maxRequests), _freeRequestSlots(maxRequests), _generation(std::make_shared<int>(0)) {}
+    : _maxRequests(maxRequests), _freeRequestSlots(maxRequests),
+      _transport(HttpFileServerTransport::getInstance()), _generation(std::make_shared<int>(0)) {}
 
 CFileServerBridge::~CFileServerBridge() {
     deleteAllFiles();

@@ -45,7 +45,8 @@ public:
     // A trailing "/" is dropped.
     void setServerDomain(const std::string& domain);
     void setDelegate(CFileServerBridgeDelegate* delegate) { _delegate = delegate; }
-    // Not owned; it must outlive every request it was given.
+    // The engine's HTTP client unless another is set. Not owned; it must outlive every request it
+    // was given.
     void setTransport(FileServerTransport* transport);
     // Takes ownership; the previous info is deleted.
     void setTaskInfo(FileServerTaskInfo* info);
@@ -119,6 +120,6 @@ private:
     int32_t _maxRequests = 0;
     int32_t _requestsInFlight = 0;
     int32_t _freeRequestSlots = 0;
-    FileServerTransport* _transport = nullptr;
+    FileServerTransport* _transport;
     Generation _generation;
 };

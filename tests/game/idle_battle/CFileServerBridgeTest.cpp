@@ -2,16 +2,21 @@
 
 #include "app/GameStop.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/support/LocalHttpServer.h"
 #include "idle_battle/services/FileServerTransport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -281,4 +286,33 @@ TEST_F(CFileServerBridgeTest, MisuseStopsTheGame) {
     EXPECT_EQ(bridge->getFileVectorPtr(), nullptr);
     EXPECT_EQ(stops.size(), 5u);
     EXPECT_EQ(transport.requests.size(), 1u);
+}
+
+TEST_F(CFileServerBridgeTest, FetchesOverHttpAndRetriesAFailedAnswer) {
+    enginetest::LocalHttpServer server;
+    std::atomic<int> betaCalls{0};
+    server.route("/pack/alpha.bin", [](const auto&, int socket, const auto&) {
+        enginetest::LocalHttpServer::answer(socket, 200, std::string("alpha\0bytes", 11));
+    });
+    server.route("/pack/beta.bin", [&betaCalls](const auto&, int socket, const auto&) {
+        bool first = betaCalls++ == 0;
+        enginetest::LocalHttpServer::answer(socket, first ? 503 : 200, first ? "busy" : "beta");
+    });
+    CFileServerBridge live(10);
+    live.setTaskName("pelvane");
+    live.setServerDomain(server.url("/"));
+    live.setDelegate(&listener);
+    live.addFileToDownload("alpha.bin", "pack", "dl");
+    live.addFileToDownload("beta.bin", "pack", "dl");
+    live.startDownload();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (listener.tasks == 0 && std::chrono::steady_clock::now() < deadline) {
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(listener.tasks, 1);
+    EXPECT_EQ(read("dl/alpha.bin"), std::string("alpha\0bytes", 11));
+    EXPECT_EQ(read("dl/beta.bin"), "beta");
+    EXPECT_EQ(betaCalls.load(), 2);
+    EXPECT_TRUE(stops.empty());
 }
