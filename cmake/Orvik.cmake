@@ -7,7 +7,8 @@ if(ORVIK_WERROR)
         # GCC 12's optimiser reports these inside the standard library's own string and tree code
         # at -O3; they stay visible as warnings but do not fail the build.
         list(APPEND ORVIK_WARNINGS -Wno-error=restrict -Wno-error=dangling-pointer -Wno-error=array-bounds
-             -Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=maybe-uninitialized)
+             -Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=maybe-uninitialized
+             -Wno-error=format-truncation)
     endif()
 endif()
 
