@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using engine::FileUtils;
 using enginetest::TempDir;
@@ -132,4 +134,21 @@ TEST_F(FileUtilsTest, ManagesFoldersAndFiles) {
     EXPECT_FALSE(files->removeFile(dir.path() + "a/m.txt"));
     EXPECT_FALSE(files->removeFile(dir.path() + "a/b"));
     EXPECT_TRUE(files->isDirectoryExist(dir.path() + "a/b"));
+}
+
+TEST_F(FileUtilsTest, ReportsResourcesThatAReadDoesNotFind) {
+    dir.write("there.txt", "here");
+    files->setSearchPaths({dir.path()});
+    std::vector<std::string> missing;
+    files->setMissingFileHandler([&](const std::string& name) { missing.push_back(name); });
+    files->getStringFromFile("there.txt");
+    files->getDataFromFile("gone.png");
+    files->getStringFromFile("../escape.txt");
+    // Existence checks, lookups and the player's own files by absolute path are no faults.
+    files->isFileExist("probe.txt");
+    files->fullPathForFilename("probe.txt");
+    files->getStringFromFile(dir.path() + "not_written_yet.json");
+    files->setMissingFileHandler(nullptr);
+    files->getStringFromFile("unwatched.txt");
+    EXPECT_EQ(missing, (std::vector<std::string>{"gone.png", "../escape.txt"}));
 }
