@@ -225,6 +225,10 @@ TEST_F(DriverTest, TouchesHoldByIdAndBackgroundLetsGo) {
                               "background\nforeground\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(host.app->notes, (std::vector<std::string>{"background", "foreground"}));
+    // In the background the game runs no frames, so nothing it waits for can come.
+    const Outcome away = drive("background\nwait Late 2\n");
+    EXPECT_EQ(away.err, "test.drive:2: wait Late 2: after 2 s still 1 node(s) \"Late\", none shown (hidden "
+                        "itself or below a hidden node) (the game is in the background)\n");
     EXPECT_EQ(drive("up 4\n").err, "test.drive:1: up 4: touch 4 is not down\n");
     EXPECT_EQ(drive("down 1 0 0\ndown 1 5 5\n").err, "test.drive:2: down 1 5 5: touch 1 is already down\n");
 }

@@ -163,6 +163,11 @@ int Driver::runSteps(const std::vector<ScriptStep>& steps, const DriveRequest& r
             _err << name << ": the game did not start: " << error << "\n";
             return kExitUnusable;
         }
+        engine::Application* app = _host.application();
+        if (app == nullptr || app->getGLView() == nullptr || app->getInputRouter() == nullptr) {
+            _err << name << ": the game did not start: it opened no window\n";
+            return kExitUnusable;
+        }
         _renderer = director()->getRenderer();
         if (!_window) {
             director()->setRenderer(nullptr);
@@ -237,11 +242,11 @@ void Driver::fail(const std::string& why) const {
 
 void Driver::frame() {
     engine::Application* app = _host.application();
-    ++_frames;
     // The real loop runs no frames while the game is in the background.
-    if (app != nullptr && app->isInBackground()) {
+    if (app->isInBackground()) {
         return;
     }
+    ++_frames;
     director()->mainLoop(float(director()->getAnimationInterval()));
     if (_window && app != nullptr && app->getGLView() != nullptr) {
         app->getGLView()->swapBuffers();
@@ -322,7 +327,8 @@ void Driver::doWait(const std::vector<std::string>& args) {
     for (int64_t waited = 0; shownNode(args[0], true) == nullptr; ++waited) {
         if (waited == limit) {
             std::ostringstream why;
-            why << "after " << std::stod(seconds) << " s still " << describeAbsence(args[0]);
+            why << "after " << std::stod(seconds) << " s still " << describeAbsence(args[0])
+                << (_host.application()->isInBackground() ? " (the game is in the background)" : "");
             fail(why.str());
         }
         frame();

@@ -49,7 +49,7 @@ public:
 
     int run(const DriveRequest& request, std::istream& script);
 
-    // Frames run so far by this driver.
+    // Frames the game has run so far under this driver (none pass while it is in the background).
     uint64_t frames() const { return _frames; }
 
 private:
