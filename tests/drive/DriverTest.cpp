@@ -57,6 +57,7 @@ public:
         addButton(scene, "Complain", Vec2(1100, 600), [] { g_error("no UI string %s", "TITLE"); });
         addButton(scene, "Lose", Vec2(1100, 100),
                   [] { engine::FileUtils::getInstance()->getStringFromFile("ui/no_such_layout.csb"); });
+        addButton(scene, "Assert", Vec2(300, 100), [] { _k8assert("table broken", "DataItem.cpp", 12); });
         // Two panels with a "Close" each: only the menu's is shown.
         engine::Node* menu = engine::Node::create();
         scene->addChild(menu, 1, "Menu");
@@ -267,6 +268,12 @@ TEST_F(DriverTest, StopsErrorsAndMissingFilesFailTheRun) {
         EXPECT_EQ(run.err, c.err);
         TearDown();
     }
+}
+
+TEST_F(DriverTest, AFatalAssertionNamesTheStepItEnded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(drive("run 0.1\ntap Assert\n"),
+                 "DataItem.cpp \\(line 12\\): table broken(.|\n)*test.drive:2: tap Assert: the game aborted");
 }
 
 TEST_F(DriverTest, ExpectedErrorsPassOnlyWhenTheyCome) {

@@ -12,11 +12,15 @@
 #include "engine/scene/Scene.h"
 #include "services/core/FaultInjector.h"
 
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <limits>
 #include <sstream>
+#include <unistd.h>
 
 namespace drive {
 
@@ -75,6 +79,35 @@ engine::Vec2 windowPoint(const engine::GLView* view, const engine::Vec2& design)
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
+
+// A fatal assertion aborts the process: the step that was running is named on the way out. The text is
+// made before each step, since the handler may only write what already exists.
+std::array<char, 1024> abortNote{};
+size_t abortNoteLength = 0;
+
+void noteStepForAbort(const std::string& prefix) {
+    const std::string note = prefix + "the game aborted\n";
+    abortNoteLength = std::min(note.size(), abortNote.size());
+    std::memcpy(abortNote.data(), note.data(), abortNoteLength);
+}
+
+extern "C" void reportAbort(int signal) {
+    if (abortNoteLength > 0 && ::write(STDERR_FILENO, abortNote.data(), abortNoteLength) < 0) {
+        // Nothing more can be done about a failed write while aborting.
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Installs reportAbort for as long as a script runs.
+struct AbortReport {
+    AbortReport() : previous(std::signal(SIGABRT, reportAbort)) {}
+    ~AbortReport() {
+        std::signal(SIGABRT, previous);
+        abortNoteLength = 0;
+    }
+    void (*previous)(int);
+};
 
 } // namespace
 
@@ -191,7 +224,9 @@ int Driver::runSteps(const std::vector<ScriptStep>& steps, const DriveRequest& r
              << "): " << stop.reason << "\n";
         return kExitFailed;
     }
+    const AbortReport abortReport;
     for (const ScriptStep& step : steps) {
+        noteStepForAbort(name + ":" + std::to_string(step.line) + ": " + step.text + ": ");
         std::string why;
         try {
             const std::vector<std::string> args(step.words.begin() + 1, step.words.end());
