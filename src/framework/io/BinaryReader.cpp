@@ -50,7 +50,9 @@ bool BinaryReader::Eof() const {
     if (m_IsMapped) {
         return m_pCursor >= m_pEnd;
     }
-    return StreamReader::Eof();
+    // A file reports its end only after a read has failed there; size and position tell it at once.
+    int remaining = Remaining();
+    return remaining >= 0 ? remaining == 0 : StreamReader::Eof();
 }
 
 int BinaryReader::Remaining() const {

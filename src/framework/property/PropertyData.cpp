@@ -11,7 +11,8 @@ namespace Property {
 Core::Rtti PropertyData::ms_Rtti("Property::PropertyData", nullptr, &Core::PropertyBase::ms_Rtti,
                                  static_cast<int>(sizeof(PropertyData)), nullptr);
 
-PropertyData::PropertyData(DefineFunction define) {
+PropertyData::PropertyData(DefineFunction define, OrderList* orderList)
+    : m_pOrder(orderList != nullptr ? orderList : &m_OwnOrder) {
     if (define != nullptr) {
         define();
     }
@@ -25,7 +26,7 @@ PropertyData::~PropertyData() {
 
 void PropertyData::Add(PropertyTypeBase* property) {
     m_Properties.Add(property->GetName(), property);
-    m_DeclarationOrder.Append(property->GetName());
+    m_pOrder->Add(m_pOrder->Size(), property->GetName());
 }
 
 void PropertyData::RegisterProp(Util::Variant::Type type, const Util::String& name, unsigned offset,

@@ -5,6 +5,7 @@
 #include "framework/core/RefCount.h"
 #include "framework/property/PropertyId.h"
 #include "framework/property/PropertyTypeBase.h"
+#include "framework/util/HashTable.h"
 #include "framework/util/Map.h"
 #include "framework/util/String.h"
 
@@ -30,7 +31,11 @@ public:
     const Core::Rtti* GetRtti() const override { return &ms_Rtti; }
 
     using DefineFunction = void (*)();
-    explicit PropertyData(DefineFunction define = nullptr);
+    // Property names by declaration index.
+    using OrderList = Util::HashTable<int, Util::String>;
+    // The registrations also record each name in `orderList` (the class's ms_PropertyOrderList) when
+    // one is given.
+    explicit PropertyData(DefineFunction define = nullptr, OrderList* orderList = nullptr);
     ~PropertyData() override;
     PropertyData(const PropertyData&) = delete;
     PropertyData& operator=(const PropertyData&) = delete;
@@ -62,8 +67,8 @@ public:
     PropertyTypeBase* GetProperty(Util::String name) const;
     PropertyTypeBase* GetProperty(const PropertyId& id) const { return GetProperty(id.name); }
     const Util::Map<Util::String, PropertyTypeBase*>& GetProperties() const { return m_Properties; }
-    // Property names in the order they were registered.
-    const Util::Array<Util::String>& GetDeclarationOrder() const { return m_DeclarationOrder; }
+    // Property names by the order they were registered in; no form of an object reads it.
+    const OrderList& GetDeclarationOrder() const { return *m_pOrder; }
 
     // This class level's part of an object's forms.
     bool ReadXML(const Core::RefCount* object, std::shared_ptr<IO::XmlReader> reader);
@@ -75,17 +80,22 @@ private:
     void Add(PropertyTypeBase* property);
 
     Util::Map<Util::String, PropertyTypeBase*> m_Properties;
-    Util::Array<Util::String> m_DeclarationOrder;
+    OrderList m_OwnOrder;
+    OrderList* m_pOrder;
 };
 
 } // namespace Property
 
 #define PROPERTY_DECLARE_TABLE()                                                                             \
 public:                                                                                                      \
+    static Util::HashTable<int, Util::String> ms_PropertyOrderList;                                          \
     static Property::PropertyData m_Property;                                                                \
     static void DefineProperties();
 
-#define PROPERTY_IMPLEMENT_TABLE(type) Property::PropertyData type::m_Property(&type::DefineProperties);
+// The order list is defined first so that it exists when the table's registrations fill it.
+#define PROPERTY_IMPLEMENT_TABLE(type)                                                                       \
+    Util::HashTable<int, Util::String> type::ms_PropertyOrderList;                                           \
+    Property::PropertyData type::m_Property(&type::DefineProperties, &type::ms_PropertyOrderList);
 
 #include "framework/property/PropertyTypeArray.h"
 #include "framework/property/PropertyTypeArrayObject.h"

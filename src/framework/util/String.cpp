@@ -506,7 +506,7 @@ String String::ExtractDirName() const {
         String shorter(copy.AsCharPtr(), index);
         const char* before = shorter.GetLastSlash();
         if (before == nullptr) {
-            return copy;
+            return shorter;
         }
         index = static_cast<int>(before - shorter.AsCharPtr());
     }

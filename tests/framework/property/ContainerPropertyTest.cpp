@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/RecordingHandler.h"
+#include "framework/TempDir.h"
+#include "framework/io/FileStream.h"
 #include "framework/property/PropertyFixtures.h"
 
 using property_test::Lists;
@@ -81,7 +83,7 @@ TEST(ContainerProperties, UnknownClassesAndEmptyEntriesSkipOnlyThemselves) {
     EXPECT_EQ(lists->m_Rows[1]->GetRtti()->GetName(), "Test::SpecialRow");
     EXPECT_EQ(lists->m_Rows[1]->m_Value, 4);
     EXPECT_EQ(lists->m_Rows[2]->m_Value, 3);
-    // An entry without a class element no longer loses the entries after it.
+    // An entry without a class element is skipped alone: the entries after it are still read.
     ASSERT_EQ(lists->m_ByKey.Size(), 1);
     EXPECT_EQ(lists->m_ByKey["b"]->m_Value, 2);
     EXPECT_EQ(lists->m_BySteps[1].Size(), 1);
@@ -144,6 +146,18 @@ TEST(ContainerProperties, BinaryCountsBeyondTheDataEndTheRead) {
     auto back = Lists::Create();
     FromBin(*back, huge);
     EXPECT_TRUE(back->m_ByIndex.IsEmpty());
+
+    // A file tells its end only after a failed read; the count must stop at the end all the same.
+    TempDir dir;
+    dir.Write("huge.bin", huge);
+    auto file = IO::FileStream::Create();
+    file->SetFileName(dir.File("huge.bin").c_str());
+    auto reader = IO::BinaryReader::Create();
+    reader->SetStream(file);
+    ASSERT_TRUE(reader->Open());
+    auto fromFile = Lists::Create();
+    Propoerty::PropertyUtil::ReadObjectFromBin(fromFile.get(), reader);
+    EXPECT_TRUE(fromFile->m_ByIndex.IsEmpty());
 
     auto truncated = Lists::Create();
     FromBin(*truncated, bytes.substr(0, bytes.size() - 3));

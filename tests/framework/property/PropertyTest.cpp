@@ -15,6 +15,8 @@ TEST(PropertyData, PropertiesAreSortedByNameInByteOrder) {
     EXPECT_EQ(props.KeyAtIndex(1), "a");
     EXPECT_EQ(props.KeyAtIndex(2), "b");
     EXPECT_EQ(Scalars::m_Property.GetDeclarationOrder()[0], "b");
+    EXPECT_EQ(&Scalars::m_Property.GetDeclarationOrder(), &Scalars::ms_PropertyOrderList);
+    EXPECT_EQ(Scalars::ms_PropertyOrderList.Size(), 13);
     EXPECT_EQ(Scalars::m_Property.GetProperty("ignored"), nullptr);
     EXPECT_EQ(Scalars::m_Property.GetProperty("ptr")->GetType(), Util::Variant::Object);
     EXPECT_FALSE(Scalars::m_Property.GetProperty("b")->GetDynamicData());

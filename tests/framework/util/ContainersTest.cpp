@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/util/Array.h"
+#include "framework/util/Blob.h"
 #include "framework/util/HashTable.h"
 #include "framework/util/Map.h"
 #include "framework/util/String.h"
@@ -194,4 +195,20 @@ TEST(HashTable, NameHashTakesHighBytesAsNegative) {
     for (const Case& c : cases) {
         EXPECT_EQ(String(c.name).HashCode(), c.hash) << c.name;
     }
+}
+
+TEST(Blob, CopiesReuseALargeEnoughBlockAndAnEmptySourceEmptiesTheTarget) {
+    const unsigned char bytes[] = {1, 2, 3, 4, 5};
+    Util::Blob target(bytes, 5);
+    target = Util::Blob(bytes + 3, 2);
+    EXPECT_EQ(target, Util::Blob(bytes + 3, 2));
+    EXPECT_EQ(target.AllocatedSize(), 5);
+    target = Util::Blob(bytes, 5);
+    EXPECT_EQ(target.AllocatedSize(), 5);
+
+    // Keeping the old bytes would hand stale data to whoever reads the copy.
+    target = Util::Blob();
+    EXPECT_EQ(target.Size(), 0);
+    EXPECT_FALSE(target.IsValid());
+    EXPECT_EQ(target, Util::Blob());
 }

@@ -170,6 +170,7 @@ TEST(String, Paths) {
         {"a/b/", "a/", "", ""},
         {"x/a/b.txt", "x/a/", "a", "txt"},
         {"file", "file", "", ""},
+        {"dir/", "dir", "", ""},
         {"a/b", "a/", "", ""},
         {"c:\\dir\\f.png", "c:\\dir\\", "dir", "png"},
     };
