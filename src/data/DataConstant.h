@@ -10,6 +10,7 @@
 class DataConstant : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataConstant)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     void setChecksum(std::ostringstream& stream) override;
 

@@ -11,6 +11,7 @@
 class DataConstantList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataConstantList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     void Setup();
 

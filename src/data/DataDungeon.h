@@ -16,6 +16,7 @@ using StageDifficulty = int;
 class DataDungeon : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataDungeon)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     void setChecksum(std::ostringstream& stream) override;
     void Install();

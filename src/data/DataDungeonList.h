@@ -15,6 +15,7 @@
 class DataDungeonList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataDungeonList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     using StageIndex =
         std::map<GameMode,

@@ -10,6 +10,7 @@
 class DataItem : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataItem)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataItem() override = default;
     void setChecksum(std::ostringstream& stream) override;

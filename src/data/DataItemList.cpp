@@ -1,10 +1,12 @@
 #include "data/DataItemList.h"
 
+DATA_IMPLEMENT_PROPERTY_ORDER(DataItemList)
 PROPERTY_IMPLEMENT_TABLE(DataItemList)
 CORE_IMPLEMENT_CLASS(DataItemList, "DataItemList", &Core::RefCount::ms_Rtti, &DataItemList::m_Property)
 
 void DataItemList::DefineProperties() {
-    m_Property.RegisterPropMapObject<int, DataItem>(Util::Variant::Int, Util::Variant::Object, "List",
+    PropertyOrder order(ms_PropertyOrderList);
+    m_Property.RegisterPropMapObject<int, DataItem>(Util::Variant::Int, Util::Variant::Object, order("List"),
                                                     PROPERTY_OFFSET(DataItemList, List), "");
 }
 

@@ -11,6 +11,7 @@
 class DataItemList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataItemList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataItemList() override = default;
     void Install();

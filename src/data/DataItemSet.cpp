@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <numeric>
 
+DATA_IMPLEMENT_PROPERTY_ORDER(DataItemSet)
 PROPERTY_IMPLEMENT_TABLE(DataItemSet)
 CORE_IMPLEMENT_CLASS(DataItemSet, "DataItemSet", &Core::RefCount::ms_Rtti, &DataItemSet::m_Property)
 
 void DataItemSet::DefineProperties() {
-    m_Property.RegisterProp(Util::Variant::String, "GetItemNumber",
+    PropertyOrder order(ms_PropertyOrderList);
+    m_Property.RegisterProp(Util::Variant::String, order("GetItemNumber"),
                             PROPERTY_OFFSET(DataItemSet, GetItemNumber), "", -1);
-    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, "ItemSet",
+    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, order("ItemSet"),
                                                PROPERTY_OFFSET(DataItemSet, ItemSet), "");
-    m_Property.RegisterPropArray<int>(Util::Variant::Int, "ItemSetRate",
+    m_Property.RegisterPropArray<int>(Util::Variant::Int, order("ItemSetRate"),
                                       PROPERTY_OFFSET(DataItemSet, ItemSetRate), "");
 }
 

@@ -21,6 +21,7 @@ struct RewardItemInfo {
 class DataItemSet : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataItemSet)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     enum DrawMode { NONE = -1, ONE = 0, ALL = 1, SLOT_ONE = 2, SLOT_ALL = 3, SLOT_SET = 4 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PropertyOrder.h"
 #include "framework/util/String.h"
 
 #include <sstream>
@@ -11,6 +12,7 @@
 // the program for that file.
 class DataListBase {
 public:
+    virtual const PropertyOrderList& GetPropertyOrderList() const = 0;
     virtual ~DataListBase() = default;
 
     void SetFileName(const std::string& path) { m_FileName = path; }

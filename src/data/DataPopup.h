@@ -10,6 +10,7 @@
 class DataPopup : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataPopup)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataPopup() override = default;
     void setChecksum(std::ostringstream& stream) override;

@@ -1,10 +1,12 @@
 #include "data/DataPopupList.h"
 
+DATA_IMPLEMENT_PROPERTY_ORDER(DataPopupList)
 PROPERTY_IMPLEMENT_TABLE(DataPopupList)
 CORE_IMPLEMENT_CLASS(DataPopupList, "DataPopupList", &Core::RefCount::ms_Rtti, &DataPopupList::m_Property)
 
 void DataPopupList::DefineProperties() {
-    m_Property.RegisterPropArrayObject<DataPopup>(Util::Variant::Object, "List",
+    PropertyOrder order(ms_PropertyOrderList);
+    m_Property.RegisterPropArrayObject<DataPopup>(Util::Variant::Object, order("List"),
                                                   PROPERTY_OFFSET(DataPopupList, List), "");
 }
 

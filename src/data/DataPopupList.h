@@ -16,6 +16,7 @@ enum ENUM_RESULT { ENUM_RESULT_OK = 0 };
 class DataPopupList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataPopupList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     static constexpr const char* FallbackKey = "__DO_NOT_DELETE_THIS_LINE__";
 

@@ -12,6 +12,7 @@ using QuestCompleteType = int;
 class DataQuest : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataQuest)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataQuest() override = default;
     void setChecksum(std::ostringstream& stream) override;

@@ -11,6 +11,7 @@
 class DataQuestList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataQuestList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataQuestList() override = default;
     void Install();

@@ -12,6 +12,7 @@
 class DataShopList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataShopList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     using ShopMap = std::map<int, std::shared_ptr<DataShop>>;
 

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+DATA_IMPLEMENT_PROPERTY_ORDER(DataTutorialFlowList)
 PROPERTY_IMPLEMENT_TABLE(DataTutorialFlowList)
 CORE_IMPLEMENT_CLASS(DataTutorialFlowList, "DataTutorialFlowList", &Core::RefCount::ms_Rtti,
                      &DataTutorialFlowList::m_Property)
 
 void DataTutorialFlowList::DefineProperties() {
-    m_Property.RegisterPropArrayObject<DataTutorialFlow>(Util::Variant::Object, "List",
+    PropertyOrder order(ms_PropertyOrderList);
+    m_Property.RegisterPropArrayObject<DataTutorialFlow>(Util::Variant::Object, order("List"),
                                                          PROPERTY_OFFSET(DataTutorialFlowList, List), "");
 }
 

@@ -14,6 +14,7 @@
 class DataTutorialFlowList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataTutorialFlowList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     void Setup();
     bool Check() override;

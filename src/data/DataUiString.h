@@ -11,6 +11,7 @@
 class DataUiString : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataUiString)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataUiString() override = default;
     // The same text for every row: the table's checksum counts rows and never looks at translations.

@@ -11,6 +11,7 @@
 class DataUiStringList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataUiStringList)
     PROPERTY_DECLARE_TABLE()
+    DATA_DECLARE_PROPERTY_ORDER()
 public:
     ~DataUiStringList() override = default;
     void Install();

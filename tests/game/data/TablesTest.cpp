@@ -1,6 +1,8 @@
 #include "TableTestUtil.h"
 
+#include "data/DataDungeonList.h"
 #include "data/DataItemList.h"
+#include "data/DataItemSetList.h"
 #include "data/DataPopupList.h"
 #include "data/DataQuestList.h"
 #include "data/DataShopList.h"
@@ -8,7 +10,48 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using tabletest::checksumText;
+
+namespace {
+
+std::vector<std::string> ordered(const PropertyOrderList& list) {
+    std::vector<std::string> names(list.size());
+    for (const auto& [index, name] : list) {
+        EXPECT_LT(static_cast<size_t>(index), names.size()) << name;
+        if (static_cast<size_t>(index) < names.size()) {
+            names[index] = name;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+// The order lists record the definition order of the properties, which differs from the name order
+// of the files; rows and lists hand theirs out through the virtual.
+TEST(PropertyOrderLists, FollowTheDefinitionOrder) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(ordered(DataItem::Create()->GetPropertyOrderList()),
+              (Names{"itemName_g", "itemType", "rarity", "itemExplaination_g", "itemIcon", "isStackable"}));
+    EXPECT_EQ(ordered(DataItemSet::Create()->GetPropertyOrderList()),
+              (Names{"GetItemNumber", "ItemSet", "ItemSetRate"}));
+    EXPECT_EQ(ordered(DataPopup::Create()->GetPropertyOrderList()),
+              (Names{"IsNotImplemented", "Key", "Type", "Caption_g", "Message_g"}));
+    EXPECT_EQ(ordered(DataShop::Create()->GetPropertyOrderList()),
+              (Names{"title_g", "desc_g", "costType", "cost", "itemIndex", "itemAmount", "itemIcon"}));
+    const std::shared_ptr<DataBase> dungeon = DataDungeon::Create();
+    const Names stage = ordered(dungeon->GetPropertyOrderList());
+    ASSERT_EQ(stage.size(), 13u);
+    EXPECT_EQ(stage.front(), "gameMode");
+    EXPECT_EQ(stage[11], "stageList");
+    EXPECT_EQ(stage.back(), "bgmPath");
+    const std::shared_ptr<DataListBase> stages = DataDungeonList::Create();
+    EXPECT_EQ(ordered(stages->GetPropertyOrderList()), Names{"dungeonList"});
+    const std::shared_ptr<DataListBase> quests = DataQuestList::Create();
+    EXPECT_EQ(ordered(quests->GetPropertyOrderList()), Names{"List"});
+}
 
 TEST(ItemTable, InstallsInIndexOrderAndAnswersLookups) {
     auto list = DataItemList::Create();
