@@ -3,12 +3,15 @@
 #include "app/CSingletonBase.h"
 #include "app/UtilManager.h"
 #include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
 
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 
 namespace __UsefulFunction {
 
@@ -21,6 +24,13 @@ constexpr uint32_t kFileHashM2 = 0x85EBCA6Bu;
 constexpr uint32_t kStringHashSeed = 0x3C6EF372u;
 constexpr uint32_t kStringHashM1 = 0x27D4EB2Fu;
 constexpr uint32_t kStringHashM2 = 0x165667B1u;
+
+// A page that is always there and small; any answer from it proves a way out to the internet.
+constexpr const char* kProbeAddress = "https://example.com/";
+constexpr long kProbeConnectSeconds = 5;
+constexpr long kProbeSeconds = 10;
+// Past the transfer's own limit, in case no frame runs to deliver the answer.
+constexpr long kProbeWaitSeconds = kProbeSeconds + 5;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -254,6 +264,29 @@ std::pair<bool, uint32_t> getFileHash(const std::string& path) {
 
 uint32_t hashString(const std::string& text) {
     return hashBytes(text.data(), text.size(), kStringHashSeed, kStringHashM1, kStringHashM2);
+}
+
+bool isInternetConnected() {
+    return isAddressReachable(kProbeAddress);
+}
+
+bool isAddressReachable(const std::string& url) {
+    auto answered = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = answered->get_future();
+    engine::HttpRequest request;
+    request.url = url;
+    request.connectTimeoutSeconds = kProbeConnectSeconds;
+    request.timeoutSeconds = kProbeSeconds;
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    const engine::HttpClient::RequestId id =
+        client->send(std::move(request), [answered](const engine::HttpResponse& response) {
+            answered->set_value(response.responseCode != 0);
+        });
+    if (answer.wait_for(std::chrono::seconds(kProbeWaitSeconds)) != std::future_status::ready) {
+        client->cancel(id);
+        return false;
+    }
+    return answer.get();
 }
 
 } // namespace __UsefulFunction

@@ -10,7 +10,7 @@
 #include <vector>
 
 // Small free functions shared by the whole game: the clock, numbers inside texts, thousands separators,
-// file names and paths, and the file hash of the stage-file check.
+// file names and paths, the file hash of the stage-file check, and a probe of the network.
 namespace __UsefulFunction {
 
 // The device clock in whole seconds since 1970.
@@ -58,5 +58,11 @@ uint32_t hashBytes(const void* bytes, size_t size, uint32_t seed, uint32_t m1, u
 std::pair<bool, uint32_t> getFileHash(const std::string& path);
 // The same scheme over a text, with constants of its own.
 uint32_t hashString(const std::string& text);
+
+// Whether a fixed public web page answers. It waits for the answer, which the engine delivers on the
+// main thread, so it is for worker threads only; it gives up (false) after a bounded wait.
+bool isInternetConnected();
+// The same probe of any address: true when a server answered at all, whatever its status.
+bool isAddressReachable(const std::string& url);
 
 } // namespace __UsefulFunction

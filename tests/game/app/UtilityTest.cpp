@@ -8,10 +8,14 @@
 #include "data/RandomHelper.h"
 #include "data/ResourceManager.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <unistd.h>
 
 namespace uf = __UsefulFunction;
@@ -192,4 +196,26 @@ TEST(ListHelpers, CommaSeparatedTexts) {
 TEST(RandomHelper, OneEngineForTheProcess) {
     EXPECT_EQ(&RandomHelper::getEngine(), &RandomHelper::getEngine());
     EXPECT_EQ(&RandomHelper::getEngine64(), &RandomHelper::getEngine64());
+}
+
+// The probe waits on a worker thread, as the network checks call it, while the main thread runs the
+// frames that deliver the answer. Any answer counts, an error status too; no answer does not.
+TEST(UsefulFunction, AddressProbeTellsAnAnswerFromNone) {
+    enginetest::LocalHttpServer server;
+    const std::string closedPort = [] {
+        enginetest::LocalHttpServer gone;
+        return gone.url("/");
+    }();
+    struct Case {
+        std::string url;
+        bool reachable;
+    };
+    for (const Case& c :
+         {Case{server.url("/missing"), true}, Case{closedPort, false}, Case{"ftp://127.0.0.1/", false}}) {
+        auto probe = std::async(std::launch::async, [&c] { return uf::isAddressReachable(c.url); });
+        while (probe.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+            engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        }
+        EXPECT_EQ(probe.get(), c.reachable) << c.url;
+    }
 }
