@@ -118,7 +118,8 @@ public:
     int32_t attackState = ATTACK_STATE_ABSENT;
     int32_t countValue = 5;
     BigInteger::Miniature attack;
-    std::array<int32_t, 2> attackValues{};
+    // Values the record carries beside the named ones; nothing reads them yet.
+    std::array<int32_t, 2> valuesAfterAttack{};
     float attackDelay = 0.0f;
     float attackPeriod = 0.0f;
     float shotTime = 0.0f;
@@ -127,20 +128,19 @@ public:
     float remainedShotTime = 0.0f;
     // Taken off the remaining delay by each tap.
     float tapReduction = 0.0f;
-    std::array<int32_t, 14> statValues{};
+    std::array<int32_t, 14> valuesAfterTapReduction{};
     float factorA = 3.0f;
-    int32_t factorACount = 0;
+    int32_t valueAfterFactorA = 0;
     float factorB = 2.0f;
-    int32_t factorBCount = 0;
+    int32_t valueAfterFactorB = 0;
     float factorC = 2.0f;
-    std::array<int32_t, 8> extraValues{};
+    std::array<int32_t, 8> valuesAfterFactors{};
     // The shortened attack period never goes below this.
     float minAttackPeriod = 0.0f;
     std::array<std::set<enEquipmentIndex>, 13> equipmentSets;
-    std::string firstName;
-    std::string secondName;
-    int32_t nameValue = 0;
-    bool nameFlag = false;
+    std::array<std::string, 2> texts;
+    int32_t textValue = 0;
+    bool textFlag = false;
     std::string fireSoundPath;
     std::string explosionSoundPath;
 };
