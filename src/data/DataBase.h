@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/PropertyOrder.h"
+#include "framework/property/PropertyData.h"
 
 #include <sstream>
 
@@ -8,7 +8,8 @@
 // that carry game rules (never the translated texts).
 class DataBase {
 public:
-    virtual const PropertyOrderList& GetPropertyOrderList() const = 0;
+    // Property names by definition index, as the class registered them.
+    virtual const Property::PropertyData::OrderList& GetPropertyOrderList() const = 0;
     virtual ~DataBase() = default;
     virtual void setChecksum(std::ostringstream& stream) = 0;
 };

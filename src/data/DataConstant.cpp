@@ -1,14 +1,11 @@
 #include "data/DataConstant.h"
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataConstant)
 PROPERTY_IMPLEMENT_TABLE(DataConstant)
 CORE_IMPLEMENT_CLASS(DataConstant, "DataConstant", &Core::RefCount::ms_Rtti, &DataConstant::m_Property)
 
 void DataConstant::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterProp(Util::Variant::String, order("Data"), PROPERTY_OFFSET(DataConstant, Data), "",
-                            -1);
-    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, order("DataArray"),
+    m_Property.RegisterProp(Util::Variant::String, "Data", PROPERTY_OFFSET(DataConstant, Data), "", -1);
+    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, "DataArray",
                                                PROPERTY_OFFSET(DataConstant, DataArray), "");
 }
 

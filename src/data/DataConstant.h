@@ -10,7 +10,10 @@
 class DataConstant : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataConstant)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void setChecksum(std::ostringstream& stream) override;
 

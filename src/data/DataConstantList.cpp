@@ -1,15 +1,12 @@
 #include "data/DataConstantList.h"
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataConstantList)
 PROPERTY_IMPLEMENT_TABLE(DataConstantList)
 CORE_IMPLEMENT_CLASS(DataConstantList, "DataConstantList", &Core::RefCount::ms_Rtti,
                      &DataConstantList::m_Property)
 
 void DataConstantList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterPropMapObject<Util::String, DataConstant>(Util::Variant::String, Util::Variant::Object,
-                                                                 order("List"),
-                                                                 PROPERTY_OFFSET(DataConstantList, List), "");
+    m_Property.RegisterPropMapObject<Util::String, DataConstant>(
+        Util::Variant::String, Util::Variant::Object, "List", PROPERTY_OFFSET(DataConstantList, List), "");
 }
 
 void DataConstantList::Setup() {

@@ -11,7 +11,10 @@
 class DataConstantList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataConstantList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void Setup();
 

@@ -16,7 +16,10 @@ using StageDifficulty = int;
 class DataDungeon : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataDungeon)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void setChecksum(std::ostringstream& stream) override;
     void Install();

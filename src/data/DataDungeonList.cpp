@@ -5,15 +5,13 @@
 #include "data/DataPresets.h"
 #include "framework/core/Log.h"
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataDungeonList)
 PROPERTY_IMPLEMENT_TABLE(DataDungeonList)
 CORE_IMPLEMENT_CLASS(DataDungeonList, "DataDungeonList", &Core::RefCount::ms_Rtti,
                      &DataDungeonList::m_Property)
 
 void DataDungeonList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
     m_Property.RegisterPropMapObject<Util::String, DataDungeon>(
-        Util::Variant::String, Util::Variant::Object, order("dungeonList"),
+        Util::Variant::String, Util::Variant::Object, "dungeonList",
         PROPERTY_OFFSET(DataDungeonList, dungeonList), "");
 }
 

@@ -15,7 +15,10 @@
 class DataDungeonList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataDungeonList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     using StageIndex =
         std::map<GameMode,

@@ -10,7 +10,10 @@
 class DataItem : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataItem)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     ~DataItem() override = default;
     void setChecksum(std::ostringstream& stream) override;

@@ -1,12 +1,10 @@
 #include "data/DataItemList.h"
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataItemList)
 PROPERTY_IMPLEMENT_TABLE(DataItemList)
 CORE_IMPLEMENT_CLASS(DataItemList, "DataItemList", &Core::RefCount::ms_Rtti, &DataItemList::m_Property)
 
 void DataItemList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterPropMapObject<int, DataItem>(Util::Variant::Int, Util::Variant::Object, order("List"),
+    m_Property.RegisterPropMapObject<int, DataItem>(Util::Variant::Int, Util::Variant::Object, "List",
                                                     PROPERTY_OFFSET(DataItemList, List), "");
 }
 

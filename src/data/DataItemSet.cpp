@@ -5,17 +5,15 @@
 #include <algorithm>
 #include <numeric>
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataItemSet)
 PROPERTY_IMPLEMENT_TABLE(DataItemSet)
 CORE_IMPLEMENT_CLASS(DataItemSet, "DataItemSet", &Core::RefCount::ms_Rtti, &DataItemSet::m_Property)
 
 void DataItemSet::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterProp(Util::Variant::String, order("GetItemNumber"),
+    m_Property.RegisterProp(Util::Variant::String, "GetItemNumber",
                             PROPERTY_OFFSET(DataItemSet, GetItemNumber), "", -1);
-    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, order("ItemSet"),
+    m_Property.RegisterPropArray<Util::String>(Util::Variant::String, "ItemSet",
                                                PROPERTY_OFFSET(DataItemSet, ItemSet), "");
-    m_Property.RegisterPropArray<int>(Util::Variant::Int, order("ItemSetRate"),
+    m_Property.RegisterPropArray<int>(Util::Variant::Int, "ItemSetRate",
                                       PROPERTY_OFFSET(DataItemSet, ItemSetRate), "");
 }
 

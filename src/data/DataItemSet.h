@@ -21,7 +21,10 @@ struct RewardItemInfo {
 class DataItemSet : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataItemSet)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     enum DrawMode { NONE = -1, ONE = 0, ALL = 1, SLOT_ONE = 2, SLOT_ALL = 3, SLOT_SET = 4 };
 

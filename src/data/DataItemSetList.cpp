@@ -5,15 +5,13 @@
 
 #include <numeric>
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataItemSetList)
 PROPERTY_IMPLEMENT_TABLE(DataItemSetList)
 CORE_IMPLEMENT_CLASS(DataItemSetList, "DataItemSetList", &Core::RefCount::ms_Rtti,
                      &DataItemSetList::m_Property)
 
 void DataItemSetList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterPropMapObject<int, DataItemSet>(
-        Util::Variant::Int, Util::Variant::Object, order("List"), PROPERTY_OFFSET(DataItemSetList, List), "");
+    m_Property.RegisterPropMapObject<int, DataItemSet>(Util::Variant::Int, Util::Variant::Object, "List",
+                                                       PROPERTY_OFFSET(DataItemSetList, List), "");
 }
 
 namespace {

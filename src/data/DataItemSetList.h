@@ -16,7 +16,10 @@ class DataItemList;
 class DataItemSetList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataItemSetList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void Install();
     // The validation below needs the item table; the loader gives it the one loaded before.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/PropertyOrder.h"
+#include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
 #include <sstream>
@@ -12,7 +12,8 @@
 // the program for that file.
 class DataListBase {
 public:
-    virtual const PropertyOrderList& GetPropertyOrderList() const = 0;
+    // Property names by definition index, as the class registered them.
+    virtual const Property::PropertyData::OrderList& GetPropertyOrderList() const = 0;
     virtual ~DataListBase() = default;
 
     void SetFileName(const std::string& path) { m_FileName = path; }

@@ -10,7 +10,10 @@
 class DataPopup : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataPopup)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     ~DataPopup() override = default;
     void setChecksum(std::ostringstream& stream) override;

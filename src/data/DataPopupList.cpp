@@ -1,12 +1,10 @@
 #include "data/DataPopupList.h"
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataPopupList)
 PROPERTY_IMPLEMENT_TABLE(DataPopupList)
 CORE_IMPLEMENT_CLASS(DataPopupList, "DataPopupList", &Core::RefCount::ms_Rtti, &DataPopupList::m_Property)
 
 void DataPopupList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterPropArrayObject<DataPopup>(Util::Variant::Object, order("List"),
+    m_Property.RegisterPropArrayObject<DataPopup>(Util::Variant::Object, "List",
                                                   PROPERTY_OFFSET(DataPopupList, List), "");
 }
 

@@ -16,7 +16,10 @@ enum ENUM_RESULT { ENUM_RESULT_OK = 0 };
 class DataPopupList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataPopupList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     static constexpr const char* FallbackKey = "__DO_NOT_DELETE_THIS_LINE__";
 

@@ -12,7 +12,10 @@ using QuestCompleteType = int;
 class DataQuest : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataQuest)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     ~DataQuest() override = default;
     void setChecksum(std::ostringstream& stream) override;

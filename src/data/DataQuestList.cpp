@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataQuestList)
 PROPERTY_IMPLEMENT_TABLE(DataQuestList)
 CORE_IMPLEMENT_CLASS(DataQuestList, "DataQuestList", &Core::RefCount::ms_Rtti, &DataQuestList::m_Property)
 
 void DataQuestList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
     m_Property.RegisterPropMultiMapObject<int, int, DataQuest>(Util::Variant::Int, Util::Variant::Int,
-                                                               Util::Variant::Object, order("List"),
+                                                               Util::Variant::Object, "List",
                                                                PROPERTY_OFFSET(DataQuestList, List), "");
 }
 

@@ -15,7 +15,10 @@ using CostType = int;
 class DataShop : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataShop)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void setChecksum(std::ostringstream& stream) override;
     // Copies the read texts and price kind into the fields the screens read.

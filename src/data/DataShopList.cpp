@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataShopList)
 PROPERTY_IMPLEMENT_TABLE(DataShopList)
 CORE_IMPLEMENT_CLASS(DataShopList, "DataShopList", &Core::RefCount::ms_Rtti, &DataShopList::m_Property)
 
 void DataShopList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
     m_Property.RegisterPropMultiMapObject<int, int, DataShop>(Util::Variant::Int, Util::Variant::Int,
-                                                              Util::Variant::Object, order("List"),
+                                                              Util::Variant::Object, "List",
                                                               PROPERTY_OFFSET(DataShopList, List), "");
 }
 

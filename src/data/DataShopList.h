@@ -12,7 +12,10 @@
 class DataShopList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataShopList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     using ShopMap = std::map<int, std::shared_ptr<DataShop>>;
 

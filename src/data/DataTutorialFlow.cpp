@@ -5,37 +5,32 @@
 
 #include <algorithm>
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataTutorialFlow)
 PROPERTY_IMPLEMENT_TABLE(DataTutorialFlow)
 CORE_IMPLEMENT_CLASS(DataTutorialFlow, "DataTutorialFlow", &Core::RefCount::ms_Rtti,
                      &DataTutorialFlow::m_Property)
 
 void DataTutorialFlow::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterProp(Util::Variant::Int, order("Key"), PROPERTY_OFFSET(DataTutorialFlow, Key), "", -1);
-    m_Property.RegisterProp(Util::Variant::String, order("Title"), PROPERTY_OFFSET(DataTutorialFlow, Title),
+    m_Property.RegisterProp(Util::Variant::Int, "Key", PROPERTY_OFFSET(DataTutorialFlow, Key), "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "Title", PROPERTY_OFFSET(DataTutorialFlow, Title), "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "Desc", PROPERTY_OFFSET(DataTutorialFlow, Desc), "", -1);
+    m_Property.RegisterProp(Util::Variant::Int, "PreTutorial", PROPERTY_OFFSET(DataTutorialFlow, PreTutorial),
                             "", -1);
-    m_Property.RegisterProp(Util::Variant::String, order("Desc"), PROPERTY_OFFSET(DataTutorialFlow, Desc), "",
+    m_Property.RegisterProp(Util::Variant::Int, "StartCond", PROPERTY_OFFSET(DataTutorialFlow, StartCond), "",
                             -1);
-    m_Property.RegisterProp(Util::Variant::Int, order("PreTutorial"),
-                            PROPERTY_OFFSET(DataTutorialFlow, PreTutorial), "", -1);
-    m_Property.RegisterProp(Util::Variant::Int, order("StartCond"),
-                            PROPERTY_OFFSET(DataTutorialFlow, StartCond), "", -1);
-    m_Property.RegisterProp(Util::Variant::String, order("StartArg"),
-                            PROPERTY_OFFSET(DataTutorialFlow, StartArg), "", -1);
-    m_Property.RegisterProp(Util::Variant::String, order("SameTutorials"),
+    m_Property.RegisterProp(Util::Variant::String, "StartArg", PROPERTY_OFFSET(DataTutorialFlow, StartArg),
+                            "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "SameTutorials",
                             PROPERTY_OFFSET(DataTutorialFlow, SameTutorials), "", -1);
-    m_Property.RegisterProp(Util::Variant::Int, order("Func"), PROPERTY_OFFSET(DataTutorialFlow, Func), "",
-                            -1);
-    m_Property.RegisterProp(Util::Variant::String, order("FuncArg1"),
-                            PROPERTY_OFFSET(DataTutorialFlow, FuncArg1), "", -1);
-    m_Property.RegisterProp(Util::Variant::String, order("FuncArg2"),
-                            PROPERTY_OFFSET(DataTutorialFlow, FuncArg2), "", -1);
-    m_Property.RegisterProp(Util::Variant::Bool, order("IsStepToSendCompletionPacket"),
+    m_Property.RegisterProp(Util::Variant::Int, "Func", PROPERTY_OFFSET(DataTutorialFlow, Func), "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "FuncArg1", PROPERTY_OFFSET(DataTutorialFlow, FuncArg1),
+                            "", -1);
+    m_Property.RegisterProp(Util::Variant::String, "FuncArg2", PROPERTY_OFFSET(DataTutorialFlow, FuncArg2),
+                            "", -1);
+    m_Property.RegisterProp(Util::Variant::Bool, "IsStepToSendCompletionPacket",
                             PROPERTY_OFFSET(DataTutorialFlow, IsStepToSendCompletionPacket), "", -1);
-    m_Property.RegisterProp(Util::Variant::Int, order("MaterialItemSetIndex"),
+    m_Property.RegisterProp(Util::Variant::Int, "MaterialItemSetIndex",
                             PROPERTY_OFFSET(DataTutorialFlow, MaterialItemSetIndex), "", -1);
-    m_Property.RegisterProp(Util::Variant::Int, order("FinalRewardItemSetIndex"),
+    m_Property.RegisterProp(Util::Variant::Int, "FinalRewardItemSetIndex",
                             PROPERTY_OFFSET(DataTutorialFlow, FinalRewardItemSetIndex), "", -1);
 }
 

@@ -15,7 +15,10 @@ enum TutorialFuncType { TUTORIAL_FUNC_0 = 0, TUTORIAL_FUNC_1 = 1 };
 class DataTutorialFlow : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataTutorialFlow)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void setChecksum(std::ostringstream& stream) override;
     // Reads the function kind and the list of same tutorials; false when the function kind is

@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-DATA_IMPLEMENT_PROPERTY_ORDER(DataTutorialFlowList)
 PROPERTY_IMPLEMENT_TABLE(DataTutorialFlowList)
 CORE_IMPLEMENT_CLASS(DataTutorialFlowList, "DataTutorialFlowList", &Core::RefCount::ms_Rtti,
                      &DataTutorialFlowList::m_Property)
 
 void DataTutorialFlowList::DefineProperties() {
-    PropertyOrder order(ms_PropertyOrderList);
-    m_Property.RegisterPropArrayObject<DataTutorialFlow>(Util::Variant::Object, order("List"),
+    m_Property.RegisterPropArrayObject<DataTutorialFlow>(Util::Variant::Object, "List",
                                                          PROPERTY_OFFSET(DataTutorialFlowList, List), "");
 }
 

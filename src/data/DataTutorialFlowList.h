@@ -14,7 +14,10 @@
 class DataTutorialFlowList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataTutorialFlowList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     void Setup();
     bool Check() override;

@@ -11,7 +11,10 @@
 class DataUiString : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataUiString)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     ~DataUiString() override = default;
     // The same text for every row: the table's checksum counts rows and never looks at translations.

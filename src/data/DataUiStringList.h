@@ -11,7 +11,10 @@
 class DataUiStringList : public Core::RefCount, public DataListBase {
     CORE_DECLARE_CLASS(DataUiStringList)
     PROPERTY_DECLARE_TABLE()
-    DATA_DECLARE_PROPERTY_ORDER()
+    const Property::PropertyData::OrderList& GetPropertyOrderList() const override {
+        return ms_PropertyOrderList;
+    }
+
 public:
     ~DataUiStringList() override = default;
     void Install();

@@ -16,12 +16,12 @@ using tabletest::checksumText;
 
 namespace {
 
-std::vector<std::string> ordered(const PropertyOrderList& list) {
-    std::vector<std::string> names(list.size());
-    for (const auto& [index, name] : list) {
-        EXPECT_LT(static_cast<size_t>(index), names.size()) << name;
-        if (static_cast<size_t>(index) < names.size()) {
-            names[index] = name;
+std::vector<std::string> ordered(const Property::PropertyData::OrderList& list) {
+    std::vector<std::string> names(list.Size());
+    for (const auto& entry : list.Content()) {
+        EXPECT_LT(static_cast<size_t>(entry.Key()), names.size()) << entry.Value().AsCharPtr();
+        if (static_cast<size_t>(entry.Key()) < names.size()) {
+            names[entry.Key()] = entry.Value().AsStdString();
         }
     }
     return names;
