@@ -97,6 +97,33 @@ TEST(ShippedTables, HoldTheRowsTheGameRelies) {
     EXPECT_EQ(shop.getShopData(3, 2)->costType, 4);
     EXPECT_EQ(shop.getShopData(4, 0)->itemIndex, 12);
     EXPECT_EQ(shop.getShopData(4, 0)->costType, 3);
+    // The free offer hands out a set: the chapter unlock and an item that has an icon.
+    std::vector<RewardItemInfo> offer;
+    ASSERT_TRUE(manager->m_DataItemSetList->GetRandomItemInfo(shop.getShopData(3, 2)->itemIndex, offer));
+    bool unlock = false;
+    bool pictured = false;
+    for (const RewardItemInfo& record : offer) {
+        const auto item = items.getData(record.itemIndex);
+        ASSERT_TRUE(item) << record.itemIndex;
+        unlock = unlock || item->itemType == 30;
+        pictured = pictured || (item->itemType != 30 && !item->itemIcon.IsEmpty());
+    }
+    EXPECT_TRUE(unlock && pictured);
+
+    // Colours are RRGGBB, the form the colour parser reads.
+    const auto isColour = [](const Util::String& code) {
+        const std::string text = code.AsStdString();
+        return text.size() == 6 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+    };
+    for (const auto& entry : manager->m_DataConstantList->List) {
+        const std::string key = entry.Key().AsStdString();
+        if (key.rfind("COLOR_CODE_", 0) == 0) {
+            EXPECT_TRUE(isColour(entry.Value()->Data)) << key;
+        }
+    }
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        EXPECT_TRUE(isColour(ResourceManager::GetConstantStringArray("DIFFICULTY_COLOR_CODE", difficulty)));
+    }
 
     EXPECT_EQ(ResourceManager::GetConstantInt("SPELL_POINT_COUNT_BY_ITEM"), 1);
     EXPECT_FLOAT_EQ(ResourceManager::GetConstantFloat("EXTRA_TIME_BY_ITEM"), 10.0f);
@@ -259,6 +286,11 @@ TEST(ShippedTables, EveryTextInBothLanguagesAndConsistentQuests) {
         }
         for (const auto& row : manager.m_DataPopupList->List) {
             EXPECT_FALSE(row->Message_g.IsEmpty()) << tag << " " << row->Key.AsCharPtr();
+            // The popups fill their messages with texts only.
+            const std::string message = row->Message_g.AsStdString();
+            for (size_t at = message.find('%'); at != std::string::npos; at = message.find('%', at + 2)) {
+                EXPECT_EQ(message.substr(at, 2), "%s") << tag << " " << row->Key.AsCharPtr();
+            }
         }
         for (const auto& [type, offers] : manager.m_DataShopList->m_Shops) {
             for (const auto& [key, offer] : offers) {
