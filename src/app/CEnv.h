@@ -47,7 +47,7 @@ public:
     void setTileHeightOffset(int offset) { m_TileHeightOffset = offset; }
     int getTileHeightOffset() const { return m_TileHeightOffset; }
 
-    // Rates above 60 are ignored.
+    // Rates above 60 are ignored, and so are rates below 1, which would give no interval.
     void setFps(int fps);
     int getFps() const { return m_Fps; }
     float getInterval() const { return m_Interval; }
@@ -64,8 +64,8 @@ public:
     static float getMaxInterval() { return _maxSchedulerInterval; }
 
     // A uniform draw from [min, max], drawn again while it equals the excluded value (or is one of
-    // the excluded values); the caller leaves at least one value allowed. The largest int excludes
-    // nothing.
+    // the excluded values). When every value of the range is excluded the answer is min. The largest
+    // int excludes nothing.
     int getRandomNumber(int min, int max, int exclude = std::numeric_limits<int>::max());
     int getRandomNumber(int min, int max, const std::vector<int>& exclusions);
     engine::Vec2 getRandomPosition(engine::Rect area);
@@ -94,13 +94,13 @@ public:
     // An unregistered name stops the game.
     CFileServerBridge* fileServerBridge(const std::string& taskName);
 
-    CConfigManager* getConfigManager() const { return m_ConfigManager.get(); }
-    CUserManager* getUserManager() const { return m_UserManager.get(); }
-    CGameStatus* getGameStatus() const { return m_GameStatus.get(); }
-    CTilemapInfo* getTilemapInfo() const { return m_TilemapInfo.get(); }
+    CConfigManager* getConfigManager() const { return m_ConfigManager; }
+    CUserManager* getUserManager() const { return m_UserManager; }
+    CGameStatus* getGameStatus() const { return m_GameStatus; }
+    CTilemapInfo* getTilemapInfo() const { return m_TilemapInfo; }
     CSoundManager* getSoundManager() const { return m_SoundManager; }
     CPreparedBigInteger* getPreparedBigInteger() const { return m_PreparedBigInteger; }
-    CStringTable* getStringTable() const { return m_StringTable.get(); }
+    CStringTable* getStringTable() const { return m_StringTable; }
 
     void setGuestMode(bool guest) { m_IsGuestMode = guest; }
     bool isGuestMode() const { return m_IsGuestMode; }
@@ -123,17 +123,20 @@ private:
     float m_ReducedScale = 1.0f;
     // Created at the first draw.
     std::unique_ptr<std::mt19937> m_RandomEngine;
-    std::unique_ptr<CTilemapInfo> m_TilemapInfo;
-    std::unique_ptr<CConfigManager> m_ConfigManager;
-    std::map<std::string, std::unique_ptr<CFileServerBridge>> m_FileServerBridges;
-    std::unique_ptr<CGameStatus> m_GameStatus;
-    std::unique_ptr<CUserManager> m_UserManager;
+    // The services below are created here and deleted by the destructor (which the process never
+    // reaches, as the environment lives to the end); plain pointers, so that a service's own class is
+    // needed only where it is created or deleted.
+    CTilemapInfo* m_TilemapInfo = nullptr;
+    CConfigManager* m_ConfigManager = nullptr;
+    std::map<std::string, CFileServerBridge*> m_FileServerBridges;
+    CGameStatus* m_GameStatus = nullptr;
+    CUserManager* m_UserManager = nullptr;
     // The sound singleton and the prepared big numbers are not owned.
     CSoundManager* m_SoundManager = nullptr;
     CPreparedBigInteger* m_PreparedBigInteger = nullptr;
-    std::unique_ptr<CStringTable> m_StringTable;
-    std::unique_ptr<SpellManager> m_SpellManager;
-    std::unique_ptr<CCharacterManager> m_CharacterManager;
-    std::unique_ptr<CUpgradeManager> m_UpgradeManager;
+    CStringTable* m_StringTable = nullptr;
+    SpellManager* m_SpellManager = nullptr;
+    CCharacterManager* m_CharacterManager = nullptr;
+    CUpgradeManager* m_UpgradeManager = nullptr;
     bool m_IsAppEnteredForeground = false;
 };
