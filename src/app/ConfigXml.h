@@ -6,7 +6,9 @@
 #include "framework/io/XmlReader.h"
 #include "framework/io/XmlWriter.h"
 #include "framework/property/PropertyUtil.h"
+#include "framework/util/HashTable.h"
 
+#include <map>
 #include <string>
 
 // The road by which the configuration files read and write their objects: a file's text goes through a
@@ -44,6 +46,15 @@ inline bool WriteObjectToFile(Core::RefCount* object, const std::string& path) {
     Propoerty::PropertyUtil::WriteObjectToXML(object, writer);
     writer->Close();
     return true;
+}
+
+// A class's properties by the order of their definition, as its property table recorded them.
+inline std::map<int, std::string> OrderList(const Util::HashTable<int, Util::String>& recorded) {
+    std::map<int, std::string> order;
+    for (int index = 0; const Util::String* name = recorded.Find(index); ++index) {
+        order.emplace(index, name->AsStdString());
+    }
+    return order;
 }
 
 } // namespace ConfigXml

@@ -1,5 +1,6 @@
 #include "app/k8DataConfig.h"
 
+#include "app/ConfigXml.h"
 #include "app/UtilManager.h"
 
 #include <set>
@@ -21,11 +22,7 @@ void k8DataConfig::DefineProperties() {
 }
 
 std::map<int, std::string> k8DataConfig::GetPropertyOrderList() {
-    return {{0, "CreateNewChecksum"},
-            {1, "SkipToCheckChecksum"},
-            {2, "TestAccount"},
-            {3, "TutorialTest"},
-            {4, "ShowTutorialTouchArea"}};
+    return ConfigXml::OrderList(ms_PropertyOrderList);
 }
 
 namespace {

@@ -23,7 +23,7 @@ void k8UserConfigIndividual::DefineProperties() {
 }
 
 std::map<int, std::string> k8UserConfigIndividual::GetPropertyOrderList() {
-    return {{0, "IsAutoPlay"}};
+    return ConfigXml::OrderList(ms_PropertyOrderList);
 }
 
 std::string k8UserConfigIndividual::GetConfigFilePath() const {

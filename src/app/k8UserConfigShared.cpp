@@ -22,7 +22,7 @@ void k8UserConfigShared::DefineProperties() {
 }
 
 std::map<int, std::string> k8UserConfigShared::GetPropertyOrderList() {
-    return {{0, "LangType"}};
+    return ConfigXml::OrderList(ms_PropertyOrderList);
 }
 
 void k8UserConfigShared::LoadUserConfig() {

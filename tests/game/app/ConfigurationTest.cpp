@@ -243,3 +243,37 @@ TEST_F(WritableFolder, ConfigurationFileSelectsByCode) {
     EXPECT_EQ(recorder.stops.size(), 1u) << "a missing file stops the game";
     files->setSearchPaths(kept);
 }
+
+TEST(ShippedConfiguration, SelectsThisProductAndNoDeveloperOptions) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> kept = files->getSearchPaths();
+    files->setSearchPaths({std::string(ORVIK_RES_DIR) + "/", std::string(ORVIK_RES_DIR) + "/base/"});
+    tabletest::StopRecorder recorder;
+    CConfigManager manager;
+    manager.init();
+    EXPECT_EQ(manager.getVersionType(), VERSION_TYPE_PELVANE);
+    EXPECT_EQ(manager.getImageResolutionAsString(), "1280x720");
+
+    auto config = k8DataConfig::Create();
+    ASSERT_TRUE(
+        ConfigXml::ReadObjectFromText(config.get(), files->getStringFromFile("base/data_config.xml")));
+    config->Setup();
+    EXPECT_GE(config->TestAccount.Size(), 1);
+    EXPECT_GE(config->TutorialTest.Size(), 1);
+    EXPECT_TRUE(config->GetTutorialTestList().empty());
+    EXPECT_EQ(config->ShowTutorialTouchArea, 0);
+    EXPECT_TRUE(recorder.stops.empty());
+    files->setSearchPaths(kept);
+}
+
+TEST(ConfigClasses, KeepTheirPropertiesInDefinitionOrder) {
+    EXPECT_EQ(k8DataConfig::GetPropertyOrderList(),
+              (std::map<int, std::string>{{0, "CreateNewChecksum"},
+                                          {1, "SkipToCheckChecksum"},
+                                          {2, "TestAccount"},
+                                          {3, "TutorialTest"},
+                                          {4, "ShowTutorialTouchArea"}}));
+    EXPECT_EQ(k8UserConfigShared::GetPropertyOrderList(), (std::map<int, std::string>{{0, "LangType"}}));
+    EXPECT_EQ(k8UserConfigIndividual::GetPropertyOrderList(),
+              (std::map<int, std::string>{{0, "IsAutoPlay"}}));
+}
