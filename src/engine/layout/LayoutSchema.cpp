@@ -126,6 +126,7 @@ Rules own(NodeType type) {
                 {"percent", ValueKind::Float, {}}, {"midpoint", ValueKind::Pair, {}},
                 {"rate", ValueKind::Pair, {}},     {"reverse", ValueKind::Bool, {}}};
     case NodeType::Embed:
+    case NodeType::TileMap:
         return {{"file", ValueKind::Path, {}}};
     }
     return {};
@@ -138,7 +139,7 @@ struct TypeInfo {
     bool children;
 };
 
-constexpr std::array<TypeInfo, 16> kTypes{{
+constexpr std::array<TypeInfo, 17> kTypes{{
     {"Node", NodeType::Node, false, true},
     {"Sprite", NodeType::Sprite, false, true},
     {"ImageView", NodeType::ImageView, true, true},
@@ -156,6 +157,7 @@ constexpr std::array<TypeInfo, 16> kTypes{{
     {"ProgressTimer", NodeType::ProgressTimer, false, true},
     // An embedded layout's root may be a widget; the loader checks the touch attributes against it.
     {"Embed", NodeType::Embed, true, false},
+    {"TileMap", NodeType::TileMap, false, true},
 }};
 
 const TypeInfo& info(NodeType type) {
@@ -163,9 +165,9 @@ const TypeInfo& info(NodeType type) {
 }
 
 // Built once: the full attribute list of every type.
-const std::array<Rules, 16>& allRules() {
-    static const std::array<Rules, 16> table = [] {
-        std::array<Rules, 16> result;
+const std::array<Rules, 17>& allRules() {
+    static const std::array<Rules, 17> table = [] {
+        std::array<Rules, 17> result;
         for (const auto& entry : kTypes) {
             Rules rules = kCommon;
             if (entry.widget) {
@@ -221,6 +223,7 @@ std::string_view requiredAttribute(NodeType type) {
     case NodeType::TextAtlas:
         return "charMap";
     case NodeType::Embed:
+    case NodeType::TileMap:
         return "file";
     default:
         return {};

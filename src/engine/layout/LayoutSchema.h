@@ -27,6 +27,7 @@ enum class NodeType {
     TextField = 13,
     ProgressTimer = 14,
     Embed = 15,
+    TileMap = 16,
 };
 
 enum class ValueKind {

@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutValues.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/tilemap/TMXTiledMap.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ImageView.h"
@@ -423,6 +424,14 @@ Node* NodeBuilder::createOwn(const NodeDesc& desc, const LayoutDocument& documen
         return makeTextField(a);
     case NodeType::ProgressTimer:
         return makeProgressTimer(desc, a);
+    case NodeType::TileMap: {
+        // The map reader has logged what is wrong inside the map; the layout fails at this element.
+        const std::string file = a.text("file");
+        if (auto* map = TMXTiledMap::create(file)) {
+            return map;
+        }
+        throw LayoutError(document.file, desc.line, "cannot read the tile map \"" + file + "\"");
+    }
     case NodeType::Embed:
         break;
     }

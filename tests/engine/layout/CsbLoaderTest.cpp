@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/support/GLTestView.h"
 #include "engine/support/TempDir.h"
+#include "engine/tilemap/TMXTiledMap.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
@@ -161,6 +162,33 @@ TEST_F(CsbLoaderTest, ListViewTakesItsChildrenAsItems) {
     const Vec2 top = list->convertToNodeSpace(list->getItem(0)->convertToWorldSpace(Vec2(0, 60)));
     EXPECT_FLOAT_EQ(top.y, 100);
     EXPECT_TRUE(list->isClippingEnabled());
+}
+
+TEST_F(CsbLoaderTest, TileMapElementBuildsTheMapAndABrokenMapFailsAtItsLine) {
+    const std::string map = std::string(ORVIK_TEST_DATA) + "/tmx/map_csv.tmx";
+    write("ui/stage.csb", "<Node name=\"root\">\n  <TileMap name=\"map\" file=\"" + map +
+                              "\" position=\"8,4\">\n    <Node name=\"marker\"/>\n  </TileMap>\n</Node>");
+    Node* root = CsbLoader::createNode("ui/stage.csb");
+    ASSERT_NE(root, nullptr) << CsbLoader::getLastError();
+    auto* tiles = root->getChildByName<TMXTiledMap>("map");
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->getPosition(), Vec2(8, 4));
+    EXPECT_EQ(tiles->getContentSize(), Size(64, 48));
+    EXPECT_NE(tiles->getLayer("background"), nullptr);
+    EXPECT_NE(tiles->getChildByName("marker"), nullptr);
+
+    dir.write("ui/broken.tmx", "<map orientation=\"orthogonal\"\n");
+    write("ui/no_map.csb", "<Node>\n<TileMap file=\"ui/broken.tmx\"/></Node>");
+    write("ui/map_without_file.csb", "<Node>\n<TileMap/></Node>");
+    setLogSink([](std::string_view) {});
+    EXPECT_EQ(CsbLoader::createNode("ui/no_map.csb"), nullptr);
+    EXPECT_NE(CsbLoader::getLastError().find("ui/no_map.csb:3: cannot read the tile map \"ui/broken.tmx\""),
+              std::string::npos)
+        << CsbLoader::getLastError();
+    EXPECT_EQ(CsbLoader::createNode("ui/map_without_file.csb"), nullptr);
+    EXPECT_NE(CsbLoader::getLastError().find("ui/map_without_file.csb:3:"), std::string::npos)
+        << CsbLoader::getLastError();
+    setLogSink(nullptr);
 }
 
 struct BrokenFile {
