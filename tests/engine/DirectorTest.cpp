@@ -154,6 +154,6 @@ TEST_F(DirectorTest, FramesDrawThroughTheRendererOnlyWhenOneIsSet) {
     const auto& draw = renderer.draws[0];
     EXPECT_EQ(draw.texture, 0u);
     EXPECT_EQ(draw.quad.tr.position, Vec2(100, 50));
-    EXPECT_EQ(draw.quad.bl.color, Color4B(10, 20, 30, 128));
+    EXPECT_EQ(draw.quad.bl.color, Color4B(5, 10, 15, 128)) << "premultiplied by its opacity";
     EXPECT_EQ(draw.transform.transformPoint(draw.quad.tr.position), Vec2(105, 57));
 }

@@ -36,7 +36,11 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 void LayerColor::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     const Size& size = getContentSize();
-    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    // Premultiplied like every other node's colour, so that a layer drawn into a render texture leaves
+    // the same alpha there as a sprite of that opacity would.
+    const Color3B& c = getDisplayedColor();
+    const unsigned a = getDisplayedOpacity();
+    const Color4B color(uint8_t(c.r * a / 255), uint8_t(c.g * a / 255), uint8_t(c.b * a / 255), uint8_t(a));
     _quad.bl = {Vec2(0.0f, 0.0f), color, Vec2(0.0f, 1.0f)};
     _quad.br = {Vec2(size.width, 0.0f), color, Vec2(1.0f, 1.0f)};
     _quad.tl = {Vec2(0.0f, size.height), color, Vec2(0.0f, 0.0f)};

@@ -26,7 +26,7 @@ protected:
     LayerColor() = default;
 
 private:
-    BlendFunc _blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    BlendFunc _blend = BlendFunc::ALPHA_PREMULTIPLIED;
     Quad _quad;
 };
 

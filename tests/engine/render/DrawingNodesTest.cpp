@@ -5,6 +5,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/support/GLTestView.h"
 #include "engine/support/TempDir.h"
 
@@ -202,4 +203,25 @@ TEST(RenderTexture, CapturesDrawingAndShowsItTheRightWayUp) {
     const Image image = gl.draw(canvas);
     EXPECT_EQ(GLTestView::at(image, 25, 25), RED);
     EXPECT_EQ(GLTestView::at(image, 25, 15), BLUE);
+}
+
+TEST(RenderTexture, AColourLayerLeavesTheSameAlphaAsASpriteOfThatOpacity) {
+    GLTestView gl(20, 10);
+    REQUIRE_GL(gl);
+    Pictures pictures;
+    Sprite* sprite = Sprite::create(pictures.write("white.png", {{WHITE}}, 10));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(15, 5);
+    sprite->setColor(Color3B(255, 0, 0));
+    sprite->setOpacity(128);
+    LayerColor* layer = LayerColor::create(Color4B(255, 0, 0, 128), 10, 10);
+    RenderTexture* canvas = RenderTexture::create(20, 10);
+    ASSERT_NE(canvas, nullptr);
+    canvas->beginWithClear(gl.renderer, 0, 0, 0, 0);
+    layer->visit(gl.renderer, Mat4::IDENTITY, 0);
+    sprite->visit(gl.renderer, Mat4::IDENTITY, 0);
+    canvas->end(gl.renderer);
+    const Image held = canvas->newImage();
+    EXPECT_EQ(held.getPixel(5, 5), held.getPixel(15, 5));
+    EXPECT_NEAR(int(held.getPixel(5, 5) & 0xFF), 128, 1);
 }
