@@ -33,6 +33,8 @@
 #include "engine/actions/Speed.h"
 #include "engine/actions/TintTo.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Animate.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -281,4 +283,65 @@ TEST_F(ActionTest, ActionStartedByAnActionTakesItsFirstStepNextFrame) {
     log.clear();
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"other 3", "later 50", "same 50"}));
+}
+
+namespace {
+
+// Three frames told apart by their rectangles, five ticks each.
+struct FrameStrip {
+    std::vector<SpriteFrame*> frames;
+    RefPtr<Animation> animation;
+    FrameStrip() {
+        for (int i = 0; i < 3; ++i) {
+            frames.push_back(SpriteFrame::createWithTexture(nullptr, Rect(float(i * 10), 0, 10, 10)));
+        }
+        animation = Animation::createWithSpriteFrames(frames, 5 * kFrame);
+    }
+    int shown(const Sprite* sprite) const {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (sprite->isFrameDisplayed(frames[i])) {
+                return int(i);
+            }
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(ActionTest, AnimateStepsASpriteThroughItsFramesOnceOrForever) {
+    Scene* scene = runScene();
+    FrameStrip strip;
+    SpriteFrame* original = SpriteFrame::createWithTexture(nullptr, Rect(0, 50, 10, 10));
+    struct Case {
+        const char* what;
+        bool forever;
+        bool restore;
+        std::vector<int> seen; // after starting, then after each of 21 ticks
+    };
+    const std::vector<Case> cases{
+        {"once", false, false, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {"once, restoring", false, true, {0, 0, 0, 0, 0,  1,  1,  1,  1,  1,  2,
+                                          2, 2, 2, 2, -1, -1, -1, -1, -1, -1, -1}},
+        {"forever", true, false, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        Sprite* sprite = Sprite::create();
+        sprite->setSpriteFrame(original);
+        scene->addChild(sprite);
+        strip.animation->setRestoreOriginalFrame(c.restore);
+        Animate* animate = Animate::create(strip.animation.get());
+        sprite->runAction(c.forever ? static_cast<Action*>(RepeatForever::create(animate)) : animate);
+        std::vector<int> seen{strip.shown(sprite)};
+        for (int tick = 0; tick < 21; ++tick) {
+            frames(1);
+            seen.push_back(strip.shown(sprite));
+        }
+        EXPECT_EQ(seen, c.seen) << c.what;
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), c.forever ? 1u : 0u) << c.what;
+        sprite->removeFromParent();
+    }
+    strip.animation->setLoops(2);
+    EXPECT_FLOAT_EQ(Animate::create(strip.animation.get())->getDuration(), 30 * kFrame);
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
 }
