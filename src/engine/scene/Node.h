@@ -51,14 +51,16 @@ public:
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeChildByName(std::string_view name, bool cleanup = true);
+    // Removes the first direct child of that name.
+    virtual void removeChildByName(std::string_view name, bool cleanup = true);
     // Searches the whole subtree: direct children first, then each child's subtree in order.
     Node* getChildByName(std::string_view name) const;
     template <class T> T* getChildByName(std::string_view name) const {
         return dynamic_cast<T*>(getChildByName(name));
     }
-    // Direct children only.
-    Node* getChildByTag(int tag) const;
+    // Direct children only. Virtual so that a node which keeps its children in an inner holder (a
+    // scrolling view) finds them where they live, as getChildByName's deep search does.
+    virtual Node* getChildByTag(int tag) const;
     // In order of adding; drawing order comes from local z.
     const std::vector<Node*>& getChildren() const { return _children; }
     size_t getChildrenCount() const { return _children.size(); }

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "engine/text/LabelLetter.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine::ui {
@@ -29,11 +30,7 @@ Node* cloneBare(const Node& node) {
         }
     }
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
-        Label* copy = Label::createWithTTF(label->getString(), label->getFontFile(), label->getFontSize(),
-                                           label->getDimensions(), label->getHorizontalAlignment(),
-                                           label->getVerticalAlignment());
-        if (copy) {
-            copy->setTextColor(label->getTextColor());
+        if (Label* copy = label->clone()) {
             return copy;
         }
     }
@@ -47,6 +44,10 @@ Node* cloneOwn(const Node& node) {
     Node* copy = cloneBare(node);
     NodeCloner::copyNodeProperties(node, *copy);
     for (Node* child : node.getChildren()) {
+        // A label's handed-out letters belong to its text; the copy makes its own when asked.
+        if (dynamic_cast<const LabelLetter*>(child)) {
+            continue;
+        }
         if (Node* childCopy = NodeCloner::clone(*child)) {
             copy->addChild(childCopy, child->getLocalZOrder());
         }

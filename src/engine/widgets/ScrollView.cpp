@@ -120,6 +120,23 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     _inner->removeAllChildrenWithCleanup(cleanup);
 }
 
+Node* ScrollView::getChildByTag(int tag) const {
+    if (Node* item = _inner ? _inner->getChildByTag(tag) : nullptr) {
+        return item;
+    }
+    return Layout::getChildByTag(tag);
+}
+
+void ScrollView::removeChildByName(std::string_view name, bool cleanup) {
+    for (Node* item : _inner->getChildren()) {
+        if (item->getName() == name) {
+            _inner->removeChild(item, cleanup);
+            return;
+        }
+    }
+    Layout::removeChildByName(name, cleanup);
+}
+
 const std::vector<Node*>& ScrollView::getItemNodes() const {
     return _inner->getChildren();
 }

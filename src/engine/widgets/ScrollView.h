@@ -83,6 +83,9 @@ public:
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
+    // Looks among the inner container's children, where addChild put them, then among the view's own.
+    Node* getChildByTag(int tag) const override;
+    void removeChildByName(std::string_view name, bool cleanup = true) override;
     // The children of the inner container.
     const std::vector<Node*>& getItemNodes() const;
 

@@ -1,7 +1,10 @@
 #include "engine/widgets/TextField.h"
 
+#include "engine/input/EventCustom.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/InputRouter.h"
+#include "engine/scene/Director.h"
 
 namespace engine::ui {
 
@@ -194,6 +197,13 @@ void TextField::attachWithIME() {
     // Releases belong to the presses the box swallowed.
     _keys->onKeyReleased = [](KeyCode, Event* event) { event->stopPropagation(); };
     getEventDispatcher()->addEventListenerWithFixedPriority(_keys.get(), kKeyPriority);
+    _textInput = EventListenerCustom::create(InputRouter::TEXT_INPUT_EVENT, [this](EventCustom* event) {
+        if (const auto* text = static_cast<const std::string*>(event->getUserData())) {
+            event->stopPropagation();
+            onTextInput(*text);
+        }
+    });
+    getEventDispatcher()->addEventListenerWithFixedPriority(_textInput.get(), kKeyPriority);
     _outside = EventListenerTouchOneByOne::create();
     _outside->onTouchBegan = [this](Touch* touch, Event*) {
         if (!hitTest(touch->getLocation())) {
@@ -211,9 +221,12 @@ void TextField::detachWithIME() {
     }
     _attached = false;
     getEventDispatcher()->removeEventListener(_keys.get());
+    getEventDispatcher()->removeEventListener(_textInput.get());
     getEventDispatcher()->removeEventListener(_outside.get());
     _keys.reset();
+    _textInput.reset();
     _outside.reset();
+    _keyTyped.clear();
     report(EventType::DETACH_WITH_IME);
 }
 
@@ -269,8 +282,32 @@ void TextField::onKey(KeyCode code, Event* event) {
         break;
     }
     if (const char c = characterOf(code)) {
+        const std::string before = _text;
         insertText(std::string(1, c));
+        const uint64_t frame = Director::getInstance()->getTotalFrames();
+        if (frame != _keyTypedFrame) {
+            _keyTyped.clear();
+            _keyTypedFrame = frame;
+        }
+        _keyTyped += _text.substr(before.size());
     }
+}
+
+void TextField::onTextInput(const std::string& text) {
+    RefPtr<TextField> self(this);
+    std::string typed = text;
+    if (!_keyTyped.empty() && _keyTypedFrame == Director::getInstance()->getTotalFrames()) {
+        if (typed.starts_with(_keyTyped)) {
+            // The same press, told both as a key and as text.
+            typed.erase(0, _keyTyped.size());
+        } else if (_text.ends_with(_keyTyped)) {
+            // An input method turned the key into other text: the text is what was meant.
+            _text.erase(_text.size() - _keyTyped.size());
+            refresh();
+        }
+    }
+    _keyTyped.clear();
+    insertText(typed);
 }
 
 void TextField::report(EventType event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/EventKeyboard.h"
+#include "engine/input/EventListenerCustom.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/widgets/TextStyle.h"
 #include "engine/widgets/Widget.h"
@@ -14,7 +15,9 @@ namespace engine::ui {
 // before any other listener and keeps them to itself: characters are typed in (up to the maximum
 // length, counted in characters), backspace deletes the last one, and return, escape or a touch
 // elsewhere ends the editing. A password box shows one mask character for each character typed. The
-// placeholder shows while the text is empty.
+// placeholder shows while the text is empty. Typed text comes from the window's text events (Hangul
+// and every other script) as well as from the keys; a key whose character the window also sends as
+// text in the same frame is typed once.
 class TextField : public Widget {
 public:
     enum class EventType { ATTACH_WITH_IME = 0, DETACH_WITH_IME = 1, INSERT_TEXT = 2, DELETE_BACKWARD = 3 };
@@ -66,6 +69,7 @@ protected:
 
 private:
     void onKey(EventKeyboard::KeyCode code, Event* event);
+    void onTextInput(const std::string& text);
     void refresh();
 
     std::string _text;
@@ -76,7 +80,12 @@ private:
     Color3B _placeholderColor = kPlaceHolderColor;
     Node* _label = nullptr;
     RefPtr<EventListenerKeyboard> _keys;
+    RefPtr<EventListenerCustom> _textInput;
     RefPtr<EventListenerTouchOneByOne> _outside;
+    // What the keys typed in the frame of that number; the window's text event for the same press
+    // follows within the frame.
+    std::string _keyTyped;
+    uint64_t _keyTypedFrame = 0;
     ccTextFieldCallback _listener;
     int _maxLength = 0;
     bool _password = false;

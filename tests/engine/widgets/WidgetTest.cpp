@@ -6,7 +6,9 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutParser.h"
+#include "engine/platform/InputRouter.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/EditBox.h"
@@ -250,6 +252,31 @@ TEST_F(WidgetTest, CloneIsDeepAndKeepsNamesCallbacksAndTimelines) {
     EXPECT_EQ(dot->getPositionX(), 0) << "the model's tree is left alone";
 }
 
+TEST_F(WidgetTest, CloneCopiesALabelWithItsEffectsButNotItsHandedOutLetters) {
+    const std::string font = std::string(ORVIK_RES_DIR) + "/fonts/NanumSquareRoundEB.ttf";
+    RefPtr<ui::Layout> panel = ui::Layout::create();
+    Label* title = Label::createWithTTF("Ab", font, 24);
+    ASSERT_NE(title, nullptr);
+    title->setName("title");
+    title->enableOutline(Color4B(255, 0, 0, 255), 2);
+    title->enableShadow();
+    panel->addChild(title);
+    ASSERT_NE(title->getLetter(0), nullptr);
+    ASSERT_NE(title->getLetter(1), nullptr);
+
+    Widget* copy = panel->clone();
+    auto* copied = copy->getChildByName<Label>("title");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, title);
+    EXPECT_EQ(copied->getString(), "Ab");
+    EXPECT_TRUE(copied->isOutlineEnabled());
+    EXPECT_TRUE(copied->isShadowEnabled());
+    EXPECT_EQ(copied->getContentSize(), title->getContentSize());
+    EXPECT_TRUE(copied->getChildren().empty()) << "letters are not copied as loose sprites";
+    EXPECT_NE(copied->getLetter(0), nullptr);
+    EXPECT_EQ(copied->getChildrenCount(), 1u);
+}
+
 TEST_F(WidgetTest, ButtonSquashesWhilePressedAndSpringsBack) {
     auto* button = watched<ui::Button>(scene);
     down(kInside);
@@ -293,6 +320,20 @@ TEST_F(WidgetTest, SliderFollowsTheFingerAndReportsOnlyChanges) {
     EXPECT_EQ(changes, (std::vector<int>{25, 100}));
     slider->setPercent(140);
     EXPECT_EQ(slider->getPercent(), 100);
+}
+
+TEST_F(WidgetTest, ScrollViewFindsAndRemovesItsItemsByTagAndName) {
+    RefPtr<ui::ScrollView> view = ui::ScrollView::create();
+    Node* row = Node::create();
+    view->addChild(row, 0, 7);
+    Node* named = Node::create();
+    view->addChild(named, 0, "row_b");
+    EXPECT_EQ(view->getChildByTag(7), row);
+    EXPECT_EQ(view->getChildByName("row_b"), named);
+    view->removeChildByTag(7);
+    view->removeChildByName("row_b");
+    EXPECT_TRUE(view->getItemNodes().empty());
+    EXPECT_EQ(view->getChildByTag(7), nullptr);
 }
 
 TEST_F(WidgetTest, ScrollViewTurnsWithTheWheelAndJumps) {
@@ -420,6 +461,31 @@ TEST_F(WidgetTest, FocusedTextFieldKeepsKeysFromOtherListeners) {
     EXPECT_EQ(field->getShownText(), "****");
     dispatcher()->handleKey(EventKeyboard::KeyCode::KEY_B, true);
     EXPECT_EQ(game.size(), 2u);
+}
+
+TEST_F(WidgetTest, FocusedTextBoxesTakeTheWindowsTextOnceEvenWhenAKeyTypedItToo) {
+    using KeyCode = EventKeyboard::KeyCode;
+    ui::EditBox* field = ui::EditBox::create(Size(100, 50));
+    field->setAnchorPoint(Vec2::ZERO);
+    field->setPosition(Vec2(100, 100));
+    scene->addChild(field);
+    const auto text = [&](std::string utf8) {
+        dispatcher()->dispatchCustomEvent(InputRouter::TEXT_INPUT_EVENT, &utf8);
+    };
+    text("무시");
+    EXPECT_EQ(field->getString(), "") << "without the focus";
+    tap(kInside);
+    ASSERT_TRUE(field->isAttached());
+    text("한글");
+    dispatcher()->handleKey(KeyCode::KEY_A, true);
+    text("a");
+    dispatcher()->handleKey(KeyCode::KEY_R, true);
+    text("가");
+    dispatcher()->handleKey(KeyCode::KEY_B, true);
+    frames(1);
+    text("b");
+    EXPECT_EQ(field->getString(), "한글a가bb")
+        << "a key and its text in one frame type once; an input method's text replaces the key's letter";
 }
 
 TEST_F(WidgetTest, TextFieldCountsAndDeletesWholeCharacters) {
