@@ -229,6 +229,11 @@ void Application::handleEvent(const void* sdlEvent) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             _view->updateFrameSize();
             break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Another display may differ in density and refresh rate.
+            _view->updateFrameSize();
+            _view->updatePresentation();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             enterBackground();
             break;

@@ -120,10 +120,7 @@ bool GLView::init(const std::string& title, int width, int height) {
         TextureCache::getInstance()->removeAllTextures();
         FontCache::purge();
     }
-    // Vsync paces the frames where the display offers it; otherwise the main loop times them.
-    if (SDL_GL_SetSwapInterval(1) != 0) {
-        SDL_GL_SetSwapInterval(0);
-    }
+    updatePresentation();
     updateFrameSize();
     log("GLView: %s, %s, window %dx%d, drawable %dx%d", version,
         reinterpret_cast<const char*>(glGetString(GL_RENDERER)), width, height, _drawableWidth,
@@ -167,6 +164,23 @@ void GLView::setFrameSize(int width, int height) {
         SDL_SetWindowSize(asWindow(_window), width, height);
     }
     updateFrameSize();
+}
+
+bool GLView::refreshKeepsPace(int refreshHz) {
+    // A display at 59.94 Hz reports 59.
+    return refreshHz == 0 || refreshHz >= 59;
+}
+
+void GLView::updatePresentation() {
+    if (_window == nullptr) {
+        return;
+    }
+    SDL_DisplayMode mode{};
+    const int refresh = SDL_GetWindowDisplayMode(asWindow(_window), &mode) == 0 ? mode.refresh_rate : 0;
+    // Vsync paces the frames where the display offers it; otherwise the main loop times them.
+    if (!refreshKeepsPace(refresh) || SDL_GL_SetSwapInterval(1) != 0) {
+        SDL_GL_SetSwapInterval(0);
+    }
 }
 
 void GLView::updateFrameSize() {

@@ -65,6 +65,11 @@ public:
 
     // Re-reads the window and drawable sizes after the window changed.
     void updateFrameSize();
+    // Waits for the display's refresh when that keeps 60 frames a second, and lets the main loop time the
+    // frames alone on a slower display, where waiting would slow the game. Again after a display change.
+    void updatePresentation();
+    // Whether a display of that refresh rate (0: unknown) can pace the frames.
+    static bool refreshKeepsPace(int refreshHz);
     void setWindowTitle(const std::string& title);
     // Sets the window's icon from a picture file; false when the file can't be read.
     bool setIcon(const std::string& path);

@@ -47,3 +47,14 @@ TEST(GLView, ScreenshotsAreWhatWasDrawn) {
     EXPECT_EQ(shot.getPixel(0, 0), 0x00FF00FFu);
     EXPECT_EQ(shot.getPixel(31, 15), 0x00FF00FFu);
 }
+
+TEST(GLView, OnlyADisplayOfSixtyHertzOrMorePacesTheFrames) {
+    struct Case {
+        int hertz;
+        bool paces;
+    };
+    for (const Case c :
+         {Case{0, true}, Case{30, false}, Case{50, false}, Case{59, true}, Case{60, true}, Case{144, true}}) {
+        EXPECT_EQ(GLView::refreshKeepsPace(c.hertz), c.paces) << c.hertz << " Hz";
+    }
+}
