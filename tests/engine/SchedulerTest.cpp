@@ -231,3 +231,18 @@ TEST_F(SchedulerTest, NodeMayRemoveAndFreeItselfFromItsOwnUpdateOrTimer) {
     EXPECT_EQ(fires, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
+
+TEST_F(SchedulerTest, ANodeGetsUpdatesOnlyWhileItSchedulesThemNotThroughItsParent) {
+    Scene* scene = runScene();
+    std::vector<std::string> log;
+    UpdatingNode* parent = UpdatingNode::create("parent", &log);
+    parent->addChild(UpdatingNode::create("child", &log));
+    scene->addChild(parent);
+    frames(2);
+    EXPECT_TRUE(log.empty());
+    parent->scheduleUpdate();
+    frames(2);
+    parent->unscheduleUpdate();
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent", "parent"}));
+}

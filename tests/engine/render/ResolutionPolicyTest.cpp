@@ -68,6 +68,25 @@ TEST(ResolutionPolicy, WindowPointsBecomeDesignUnitsWithYUp) {
     EXPECT_EQ(stretched.windowToDesign(square, 320, 160), Vec2(640, 540));
 }
 
+TEST(ResolutionPolicy, UnderEveryPolicyTheWindowsCentreAndCornersLandWhereTheyShow) {
+    for (const PolicyCase& c : cases) {
+        SCOPED_TRACE(int(c.policy));
+        const ViewLayout layout = ViewLayout::compute(c.frame, Size(1280, 720), c.policy);
+        const Vec2 centre = layout.windowToDesign(c.frame, c.frame.width / 2, c.frame.height / 2);
+        EXPECT_NEAR(centre.x, c.design.width / 2, 0.5f);
+        EXPECT_NEAR(centre.y, c.design.height / 2, 0.5f);
+        if (c.policy == ResolutionPolicy::SHOW_ALL) {
+            continue; // its bars lie outside the visible area
+        }
+        const Vec2 bottomLeft = layout.windowToDesign(c.frame, 0, c.frame.height);
+        const Vec2 topRight = layout.windowToDesign(c.frame, c.frame.width, 0);
+        EXPECT_NEAR(bottomLeft.x, c.origin.x, 0.5f);
+        EXPECT_NEAR(bottomLeft.y, c.origin.y, 0.5f);
+        EXPECT_NEAR(topRight.x, c.origin.x + c.visible.width, 0.5f);
+        EXPECT_NEAR(topRight.y, c.origin.y + c.visible.height, 0.5f);
+    }
+}
+
 TEST(ResolutionPolicy, AnEmptyWindowKeepsTheDesign) {
     const ViewLayout layout = ViewLayout::compute(Size(0, 0), Size(1280, 720), ResolutionPolicy::NO_BORDER);
     EXPECT_EQ(layout.visibleSize, Size(1280, 720));

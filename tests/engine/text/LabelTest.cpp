@@ -1,5 +1,7 @@
 #include "engine/text/Label.h"
 
+#include "engine/base/Log.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/support/GLTestView.h"
@@ -254,6 +256,19 @@ TEST(Label, KeepsItsSizeAndSharpensWhenTheDrawableScaleChanges) {
 
 TEST(Label, AMissingFontGivesNoLabel) {
     EXPECT_EQ(Label::createWithTTF("text", "fonts/none.ttf", 20), nullptr);
+}
+
+TEST(Label, AMissingOrBrokenFontGivesNoLabelAndOneLineNamingIt) {
+    enginetest::TempDir dir;
+    dir.write("broken.ttf", "not a font at all");
+    for (const std::string& font : {dir.path() + "absent.ttf", dir.path() + "broken.ttf"}) {
+        std::vector<std::string> lines;
+        setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(Label::createWithTTF("text", font, 20), nullptr) << font;
+        setLogSink(nullptr);
+        ASSERT_EQ(lines.size(), 1u) << font;
+        EXPECT_NE(lines[0].find(font), std::string::npos) << lines[0];
+    }
 }
 
 TEST(Label, ABlurredShadowIsSoftAndSpreads) {
