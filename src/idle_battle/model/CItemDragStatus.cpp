@@ -1,5 +1,7 @@
 #include "idle_battle/model/CItemDragStatus.h"
 
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
 #include "app/GameStop.h"
 #include "app/UsefulFunction.h"
 #include "idle_battle/model/GameDetails.h"
@@ -23,9 +25,11 @@ bool isItemGrid(int type) {
 
 } // namespace
 
-void CItemDragStatus::init(GameDetails* gameDetails, ItemSlotExchange* exchange) {
-    _gameDetails = gameDetails;
+void CItemDragStatus::init(ItemSlotExchange* exchange) {
     _exchange = exchange;
+    CGameStatus* status = CEnv::getInstance()->getGameStatus();
+    GameDetails* gameDetails = status != nullptr ? status->_gameDetails.get() : nullptr;
+    _gameDetails = gameDetails;
     if (gameDetails == nullptr) {
         return;
     }

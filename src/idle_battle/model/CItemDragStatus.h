@@ -25,9 +25,9 @@ public:
     CItemDragStatus(const CItemDragStatus&) = delete;
     CItemDragStatus& operator=(const CItemDragStatus&) = delete;
 
-    // Takes the hub and the panes from the game-details record, once the hub has made its panes,
-    // and the hub's access to their slots.
-    void init(GameDetails* gameDetails, ItemSlotExchange* exchange);
+    // Takes the hub and the panes from the environment's game-details record, once the hub has made
+    // its panes, and the hub's access to their slots.
+    void init(ItemSlotExchange* exchange);
     // Back to no drag; the pointers stay.
     void reset();
 

@@ -1,13 +1,11 @@
 #include "idle_battle/model/GameDetails.h"
 
-#include "engine/scene/Director.h"
+#include "app/CEnv.h"
 
 namespace {
 
-// The middle of the design area, which the environment derives from the same design size.
 engine::Vec2 screenCentre() {
-    const engine::Size& design = engine::Director::getInstance()->getWinSize();
-    return engine::Vec2(design.width * 0.5f, design.height * 0.5f);
+    return CEnv::getInstance()->getScreenPos(engine::Vec2(0.5f, 0.5f));
 }
 
 } // namespace

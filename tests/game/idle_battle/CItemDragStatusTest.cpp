@@ -53,7 +53,7 @@ class CItemDragStatusTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameStop::SetHook([this](const std::string& reason) { stops.push_back(reason); });
-        drag.init(nullptr, &panes);
+        drag.init(&panes);
     }
     void TearDown() override { GameStop::SetHook(nullptr); }
 

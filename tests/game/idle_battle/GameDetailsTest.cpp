@@ -1,15 +1,15 @@
 #include "idle_battle/model/GameDetails.h"
 
-#include "engine/scene/Director.h"
+#include "app/CEnv.h"
 
 #include <gtest/gtest.h>
 
 TEST(GameDetails, FreshRecordStartsIdleAndAimsAtTheScreenCentre) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Size kept = director->getWinSize();
-    director->setDesignSize(engine::Size{1280.0f, 720.0f});
+    CEnv* env = CEnv::getInstance();
+    engine::Size kept = env->getDesignSize();
+    env->setDesignSize(1280, 720);
     GameDetails details;
-    director->setDesignSize(kept);
+    env->setDesignSize(static_cast<int>(kept.width), static_cast<int>(kept.height));
 
     EXPECT_EQ(details.hubScene, nullptr);
     EXPECT_EQ(details.inventoryScene, nullptr);
