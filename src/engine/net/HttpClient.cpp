@@ -125,6 +125,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback,
         std::lock_guard lock(_mutex);
         id = _nextId++;
         transfer->id = id;
+        _live.insert(id);
         _pending.push_back(std::move(transfer));
     }
     curl_multi_wakeup(_multi);
@@ -134,6 +135,9 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback,
 void HttpClient::cancel(RequestId id) {
     {
         std::lock_guard lock(_mutex);
+        if (_live.count(id) == 0) {
+            return;
+        }
         _cancelled.insert(id);
     }
     curl_multi_wakeup(_multi);
@@ -189,6 +193,7 @@ void HttpClient::dropCancelled() {
         if (dropped) {
             curl_multi_remove_handle(_multi, transfer->easy);
             _cancelled.erase(transfer->id);
+            _live.erase(transfer->id);
         }
         return dropped;
     });
@@ -234,6 +239,7 @@ void HttpClient::post(std::shared_ptr<Transfer> transfer) {
 void HttpClient::deliver(std::shared_ptr<Transfer> transfer) {
     {
         std::lock_guard lock(_mutex);
+        _live.erase(transfer->id);
         if (_cancelled.erase(transfer->id) > 0) {
             return;
         }

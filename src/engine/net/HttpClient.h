@@ -71,6 +71,7 @@ private:
     std::mutex _mutex;
     std::vector<std::shared_ptr<Transfer>> _pending;
     std::vector<std::shared_ptr<Transfer>> _active; // worker thread only
+    std::unordered_set<RequestId> _live;            // sent and not yet answered or dropped
     std::unordered_set<RequestId> _cancelled;
     RequestId _nextId = 1;
     bool _stopping = false;

@@ -1,5 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/EngineFixture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/support/GLTestView.h"
+#include "engine/support/TempDir.h"
 
 #include <cmath>
 
@@ -174,4 +177,25 @@ TEST_F(ParticleTest, SnowFallsFromTheTopAndFlowersSpreadAroundTheirEmitter) {
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
     EXPECT_NE(flower->getBlendFunc(), snow->getBlendFunc());
+}
+
+TEST_F(ParticleTest, DrawsTexturedQuadsTintedByTheirColour) {
+    enginetest::GLTestView gl(32, 32);
+    REQUIRE_GL(gl);
+    enginetest::TempDir dir;
+    const std::string white =
+        enginetest::writePicture(dir.path() + "dot.png", 4, 4, std::vector<uint8_t>(64, 255));
+    ParticleSystem* system = emitter(1);
+    system->setTexture(TextureCache::getInstance()->addImage(white));
+    system->setEmissionRate(1000);
+    system->setLife(10);
+    system->setStartSize(16);
+    system->setStartColor(Color4F(1, 0, 0, 1));
+    system->setEndColor(Color4F(1, 0, 0, 1));
+    system->setPosition(16, 16);
+    run(0.1f);
+    const Image image = gl.draw(system);
+    EXPECT_EQ(enginetest::GLTestView::at(image, 16, 16), 0xFF0000FFu);
+    EXPECT_EQ(enginetest::GLTestView::at(image, 16, 26) & 0xFFFFFF00u, 0u);
+    TextureCache::getInstance()->removeAllTextures();
 }
