@@ -111,8 +111,11 @@ private:
     }
 
     size_t write(const char* data, size_t bytes) {
-        if (_file == nullptr && !_errorPage) {
+        if (_file == nullptr && !_errorPage && !_badRange) {
             openFor(answerStatus());
+        }
+        if (_badRange) {
+            return 0;
         }
         if (_errorPage) {
             _errorBody.append(
@@ -139,7 +142,12 @@ private:
             _errorPage = true;
             return;
         }
-        const bool append = status == 206 && _offset > 0 && rangeStartsAtOffset();
+        const bool append = status == 206;
+        if (append && !(_offset > 0 && rangeStartsAtOffset())) {
+            // Part of the file, but not the part that continues ours.
+            _badRange = true;
+            return;
+        }
         if (!append) {
             _offset = 0;
         }
@@ -188,6 +196,14 @@ private:
     }
 
     void finish(CURLcode result, const std::string& curlError) {
+        if (result == CURLE_OK && _file == nullptr && !_errorPage && !_badRange) {
+            openFor(_status); // an empty body is still a file
+        }
+        if (_badRange) {
+            closeFile();
+            FileUtils::getInstance()->removeFile(_temporary);
+            return fail(Error::SERVER, "the server sent a range that does not continue " + _temporary);
+        }
         if (_writeFailed || (result == CURLE_WRITE_ERROR && !_errorPage)) {
             closeFile();
             return fail(Error::FILE_WRITE, "could not write " + _temporary);
@@ -204,9 +220,6 @@ private:
         if (result != CURLE_OK) {
             closeFile();
             return fail(Error::NETWORK, curlError);
-        }
-        if (_file == nullptr) {
-            openFor(_status); // an empty file is still a file
         }
         reportProgress(_total > 0 ? _total : _written, _written, true);
         if (!closeFile() || !FileUtils::getInstance()->renameFile(_temporary, _task.storagePath)) {
@@ -235,6 +248,7 @@ private:
     std::FILE* _file = nullptr;
     long _status = 0;
     bool _errorPage = false;
+    bool _badRange = false;
     bool _writeFailed = false;
     std::string _errorBody;
     curl_off_t _written = 0;

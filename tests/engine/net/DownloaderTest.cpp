@@ -205,3 +205,18 @@ TEST_F(DownloaderTest, DestroyingTheDownloaderStopsItsTransferSilently) {
     EXPECT_FALSE(exists(target("stall.bin")));
     EXPECT_EQ(readFile(target("temp_stall.bin")), "first part");
 }
+
+TEST_F(DownloaderTest, ARangeThatDoesNotContinueThePartialFileIsRefused) {
+    server.route("/shifted.bin", [](const LocalHttpServer::Request&, int socket, const std::atomic<bool>&) {
+        LocalHttpServer::answer(socket, 206, "0123456789", {"Content-Range: bytes 0-9/20"});
+    });
+    folder.write("temp_shifted.bin", "abcde");
+    Downloader downloader;
+    Reports reports(downloader);
+    downloader.createDownloadFileTask(server.url("/shifted.bin"), folder.path(), "shifted.bin", "shifted");
+    ASSERT_TRUE(runFramesUntil([&] { return reports.ends() == 1; }));
+    ASSERT_EQ(reports.errors.size(), 1u);
+    EXPECT_EQ(reports.errors[0].second, Downloader::Error::SERVER);
+    EXPECT_FALSE(exists(target("shifted.bin")));
+    EXPECT_FALSE(exists(target("temp_shifted.bin"))) << "the next attempt starts over";
+}
