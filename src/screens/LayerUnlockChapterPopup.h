@@ -9,7 +9,7 @@
 namespace engine {
 class Node;
 namespace ui {
-class TextBMFont;
+class TextAtlas;
 }
 } // namespace engine
 
@@ -50,7 +50,7 @@ private:
     std::map<int, std::shared_ptr<DataShop>> m_Offers;
     engine::Node* m_FreeBuyNode = nullptr;
     std::shared_ptr<UiCommonLongButton> m_UnlockButton;
-    engine::ui::TextBMFont* m_ChapterNoLabel = nullptr;
+    engine::ui::TextAtlas* m_ChapterNoLabel = nullptr;
     std::shared_ptr<ItemIcon> m_RewardIcon;
     std::shared_ptr<UiCloseButton> m_CloseButton;
 };
