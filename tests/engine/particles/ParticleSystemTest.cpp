@@ -72,7 +72,7 @@ TEST_F(ParticleTest, EmitsAtItsRateAndParticlesDieAtTheEndOfTheirLife) {
 }
 
 TEST_F(ParticleTest, ABoundedEmitterStopsAndCanRemoveItself) {
-    ParticleSystem* system = emitter();
+    RefPtr<ParticleSystem> system = emitter(); // kept to look at after it leaves
     system->setDuration(0.5f);
     system->setAutoRemoveOnFinish(true);
     run(0.6f);
@@ -81,6 +81,7 @@ TEST_F(ParticleTest, ABoundedEmitterStopsAndCanRemoveItself) {
     EXPECT_EQ(system->getParent(), scene());
     run(1.1f);
     EXPECT_EQ(system->getParent(), nullptr);
+    EXPECT_EQ(system->getReferenceCount(), 1u);
 
     ParticleSystem* again = emitter();
     again->stopSystem();
