@@ -220,3 +220,15 @@ TEST_F(DownloaderTest, ARangeThatDoesNotContinueThePartialFileIsRefused) {
     EXPECT_FALSE(exists(target("shifted.bin")));
     EXPECT_FALSE(exists(target("temp_shifted.bin"))) << "the next attempt starts over";
 }
+
+TEST_F(DownloaderTest, AnEmptyFileIsStillWritten) {
+    server.route("/empty", rangedFile("", false));
+    folder.write("empty.bin", "old content");
+    Downloader downloader;
+    Reports reports(downloader);
+    downloader.createDownloadFileTask(server.url("/empty"), folder.path(), "empty.bin", "empty");
+    ASSERT_TRUE(runFramesUntil([&] { return reports.ends() == 1; }));
+    EXPECT_EQ(reports.successes.size(), 1u);
+    EXPECT_TRUE(exists(target("empty.bin")));
+    EXPECT_EQ(readFile(target("empty.bin")), "");
+}
