@@ -9,6 +9,9 @@
 #include <string>
 
 class FirebaseDbManager;
+namespace services {
+class Settings;
+}
 
 using ItemIndex = int;
 using StageDifficulty = int;
@@ -49,8 +52,10 @@ public:
     QuestDb& getQuestDb(int key);
 
     bool isDataLoadedFromServerDb() const { return _isDataLoaded; }
-    // Whole and case-sensitive against the master ids of the services' settings.
+    // Whole and case-sensitive against the master ids of the services' settings, which the start-up
+    // hands over (not owned); without them nobody is a master account.
     bool isMasterAccount() const;
+    static void setServiceSettings(const services::Settings* settings) { _serviceSettings = settings; }
     bool isGuestDb() const { return _userDb.userId == GUEST_USER_ID; }
     // Guest and desktop records are not kept on this platform: deliberately empty.
     void setNewGuestModeUser() {}
@@ -74,6 +79,18 @@ public:
     void setGameReadyPopupData(bool withTicketTime, const std::deque<int>& items, bool withAutoUse);
 
 private:
+    bool loadNode(const std::string& key, const services::DbValue& value, std::string& dump);
+    bool loadCommon(const services::DbValue& node, std::string& dump);
+    bool loadItems(const services::DbValue& node, std::string& dump);
+    bool loadDifficulties(const services::DbValue& node, std::string& dump);
+    bool loadChapters(const services::DbValue& node, std::string& dump);
+    bool loadSettings(const services::DbValue& node, std::string& dump);
+    bool loadQuests(const services::DbValue& node, std::string& dump);
+    std::shared_ptr<FirebaseDbManager> queue() const;
+    void sendUpdate(const std::map<std::string, services::DbValue>& children) const;
+    void sendSet(const std::string& path, services::DbValue value) const;
+
+    static inline const services::Settings* _serviceSettings = nullptr;
     UserDb _userDb;
     std::shared_ptr<FirebaseDbManager> _firebaseDbManager;
     bool _isDataLoaded = false;

@@ -3,9 +3,11 @@
 #include "services/core/Future.h"
 #include "services/database/DbSnapshot.h"
 #include "services/database/DbValue.h"
+#include "ui/UiTypes.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+namespace Messaging {
+class Message;
+}
 namespace services {
 class Auth;
 class Database;
@@ -35,8 +40,16 @@ struct FirebaseDbEntry {
 // query's outcome reaches the screens as a scene message. Nothing may be written before the full query
 // has succeeded. The database values keep the type numbers that the log lines print (0 null, 1 integer,
 // 2 double, 3 bool, 4 text, 7 map).
+//
+// A user id that cannot stand in a path (empty, or holding "/", ".", "#", "$", "[" or "]"), a database
+// that did not start, or one that is damaged or held by another copy of the game all fail the full
+// query, so the record is never taken for a first sign-in. A failed write is dropped after a line in
+// the system log; the quit sends what is still queued with flush().
 class FirebaseDbManager {
 public:
+    using SceneMessageSender = std::function<void(std::shared_ptr<Messaging::Message>)>;
+    using DebugLogSink = std::function<void(DebugLogType level, const std::string& line)>;
+
     enum State {
         STATE_INITIALISING = 0,
         STATE_INITIALISED = 1,
@@ -67,6 +80,18 @@ public:
     void goOnline();
     void signOut();
 
+    // Hands every queued write to the database and waits until they are on disk. For the quit, when
+    // no frame runs any more.
+    void flush();
+
+    // Where the full query's outcome goes ("server_db_is_loaded", "failed_to_load_server_db"): the
+    // application's scene-message queue, set by the start-up.
+    static void setSceneMessageSender(SceneMessageSender sender) { _sceneMessageSender = std::move(sender); }
+    // The master accounts' debug log, topic FIREBASE; set while the debug view exists.
+    static void setDebugLogSink(DebugLogSink sink) { _debugLogSink = std::move(sink); }
+    static void debugLog(DebugLogType level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static bool isValidUserId(const std::string& userId);
+
     std::string getCurrentUserId() const;
     // The device's local time, "%04d-%02d-%02d %02d:%02d:%02d".
     std::string getServerTimeStampAsString() const;
@@ -80,12 +105,25 @@ public:
 private:
     void updateRun();
     void startNextWrite();
+    void pollQuery();
+    void pollFullQuery();
+    void pollWrite();
+    services::Future<services::Done> submit(const FirebaseDbEntry& entry);
+    // Refuses a debug tool before the full query; stops the game for a relative path.
+    bool prepareToolPath(const char* refusal, std::string& path) const;
+    static void sendSceneMessage(std::shared_ptr<Messaging::Message> message);
+
+    static inline SceneMessageSender _sceneMessageSender;
+    static inline DebugLogSink _debugLogSink;
 
     bool _isInitStarted = false;
     bool _isFullQueryDone = false;
     int _state = STATE_INITIALISING;
     // Stands for the platform's initialiser: completes when the database can be used.
     services::Future<services::Done> _initFuture;
+    bool _isInitFailed = false;
+    int _initError = 0;
+    std::string _initErrorMessage;
     services::Auth* _auth = nullptr;
     services::Database* _database = nullptr;
     services::Future<services::DbSnapshot> _queryFuture;
