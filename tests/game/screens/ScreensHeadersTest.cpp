@@ -30,8 +30,6 @@
 #include "screens/ListItemShop.h"
 #include "screens/PaidIngameItemIcon.h"
 #include "screens/ScreenTypes.h"
-#include "screens/ShatterAction.h"
-#include "screens/ShatterSprite.h"
 #include "screens/StageButton.h"
 #include "ui/UiUtil.h"
 

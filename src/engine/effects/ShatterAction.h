@@ -6,7 +6,10 @@ namespace ens {
 
 class ShatterSprite;
 
-// Breaks a ShatterSprite apart over its duration; on anything else it does nothing.
+// ShatterAction breaks a ShatterSprite apart over its duration: it starts from the whole picture at
+// full opacity (a sprite kept hidden at opacity 0 shows as the shatter begins) and ends with every
+// fragment faded out. Run again, it starts over from the whole picture. On any other node it does
+// nothing.
 class ShatterAction : public engine::ActionInterval {
 public:
     static ShatterAction* create(float duration);
@@ -18,7 +21,7 @@ protected:
     ShatterAction() = default;
 
 private:
-    ShatterSprite* m_Sprite = nullptr;
+    ShatterSprite* _sprite = nullptr;
 };
 
 } // namespace ens
