@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Builds a stage tile set from its description: the tile picture sheet, the Tiled tile-set file
+and the meta-info image that tells the game what each pixel of each tile is.
+
+Picture and meta image come from the same shapes, so that what looks safe is safe. A description
+(`.tiles`) lists the kinds of ground, one a line:
+
+    water deadly          the one deadly tile, drawn once
+    snow floor            a safe kind: drawn 16 times, once for every set of sides that touch water
+
+The words after the name are the ground type the game reads (none, deadly, floor, ice, no_steer,
+fast, reversed). A safe tile touching water on a side has a white rim inside its own edge, and where
+two water sides meet it has a rounded corner whose outside is water in the picture and in the meta
+image alike.
+
+usage: make_tileset.py SOURCE.tiles SHEET.png TILESET.tsx METAINFO.png
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import fail, main_guard, publish, run, temp_path  # noqa: E402
+
+TILE = 64
+COLUMNS = 16
+MARGIN = 1
+SPACING = 2
+CORNER = 16
+RIM = 5
+META_GRID = 32
+META_SIZE = META_GRID * TILE
+
+# The exact colours the game decodes, in the order of its ground types.
+GROUND_TYPES = ["none", "deadly", "floor", "ice", "no_steer", "fast", "reversed"]
+META_COLOURS = [(0, 0, 0, 0), (255, 174, 201, 255), (181, 230, 29, 255), (153, 217, 234, 255),
+                (195, 195, 195, 255), (0, 162, 232, 255), (163, 73, 164, 255)]
+
+# Sides that touch water, as bits of a tile's variant number.
+NORTH, EAST, SOUTH, WEST = 1, 2, 4, 8
+SIDE_NAMES = [(NORTH, "n"), (EAST, "e"), (SOUTH, "s"), (WEST, "w")]
+
+OUTLINE = "#1D2B4A"
+WATER = "#0F2B4C"
+
+# The look of each kind: base colour and the pattern that tells it apart without colour vision.
+PATTERNS = {
+    "water": (WATER, "<path d='M10 20q7-6 14 0t14 0M30 48q7-6 14 0t14 0' fill='none' "
+                     "stroke='#1A416D' stroke-width='3' stroke-linecap='round'/>"),
+    "snow": ("#F6FAFE", "<g fill='#DCE8F5'><circle cx='14' cy='18' r='2.5'/>"
+                        "<circle cx='46' cy='40' r='3'/><circle cx='24' cy='50' r='1.8'/>"
+                        "<circle cx='50' cy='14' r='1.6'/></g>"),
+    "ice": ("#A5E3F7", "<path d='M14 34l20-20M24 38l10-10M34 54l16-16M44 54l6-6' "
+                       "stroke='#DDF6FE' stroke-width='4' stroke-linecap='round'/>"),
+    "locked": ("#B7C1CE", "<path d='M11 11l10 10M21 11L11 21M43 11l10 10M53 11L43 21"
+                          "M11 43l10 10M21 43L11 53M43 43l10 10M53 43L43 53' stroke='#9AA6B6' "
+                          "stroke-width='3' stroke-linecap='round'/>"),
+    "fast": ("#3AA6F2", "<path d='M36 12L22 34h10l-4 16 14-22H32z' fill='#8FD3FF'/>"),
+    "reversed": ("#B48CF2", "<path d='M18 25h26l-7-7M46 39H20l7 7' fill='none' stroke='#DECBFF' "
+                            "stroke-width='4' stroke-linecap='round' stroke-linejoin='round'/>"),
+    "crust": ("#E6DDCB", "<g fill='none' stroke='#CDBFA3' stroke-width='2.5'>"
+                         "<circle cx='16' cy='16' r='5'/><circle cx='48' cy='48' r='5'/>"
+                         "<circle cx='48' cy='16' r='2'/><circle cx='16' cy='48' r='2'/></g>"),
+}
+
+
+def read_description(source):
+    kinds = []
+    try:
+        with open(source, encoding="utf-8") as text:
+            lines = text.read().splitlines()
+    except OSError as error:
+        fail(source, f"cannot read: {error.strerror}")
+    for number, line in enumerate(lines, 1):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        if len(words) != 2:
+            fail(source, f"line {number}: expected a pattern name and a ground type")
+        name, ground = words
+        if name not in PATTERNS:
+            fail(source, f"line {number}: unknown pattern '{name}'")
+        if ground not in GROUND_TYPES:
+            fail(source, f"line {number}: unknown ground type '{ground}'")
+        kinds.append((name, GROUND_TYPES.index(ground)))
+    if sum(1 for _, ground in kinds if ground == 1) != 1:
+        fail(source, "exactly one kind must be deadly")
+    return kinds
+
+
+def tile_list(kinds):
+    """(pattern, ground type, water sides) for every tile, in the tile set's order."""
+    tiles = []
+    for name, ground in kinds:
+        for sides in ([0] if ground == 1 else range(16)):
+            tiles.append((name, ground, sides))
+    return tiles
+
+
+def rounded_corners(sides):
+    """Corners (x, y of the corner's circle centre) where two water sides meet."""
+    corners = []
+    for a, b, cx, cy in [(NORTH, WEST, CORNER, CORNER), (NORTH, EAST, TILE - CORNER, CORNER),
+                         (SOUTH, WEST, CORNER, TILE - CORNER), (SOUTH, EAST, TILE - CORNER, TILE - CORNER)]:
+        if sides & a and sides & b:
+            corners.append((cx, cy))
+    return corners
+
+
+def is_water(sides, x, y):
+    """Whether pixel (x, y) of a safe tile (top-left origin) lies outside its rounded corners."""
+    px, py = x + 0.5, y + 0.5
+    for cx, cy in rounded_corners(sides):
+        if (px < cx if cx == CORNER else px > cx) and (py < cy if cy == CORNER else py > cy):
+            if (px - cx) ** 2 + (py - cy) ** 2 > CORNER ** 2:
+                return True
+    return False
+
+
+def water_caps(sides):
+    """The water outside the rounded corners, reaching 1 px into the gutter around the cell."""
+    c = CORNER
+    caps = []
+    for cx, cy in rounded_corners(sides):
+        ex = -1 if cx == CORNER else TILE + 1
+        ey = -1 if cy == CORNER else TILE + 1
+        edge_x = 0 if cx == CORNER else TILE
+        edge_y = 0 if cy == CORNER else TILE
+        sweep = 0 if (cx == CORNER) == (cy == CORNER) else 1
+        caps.append(f"M{ex} {ey}H{cx}V{edge_y}A{c} {c} 0 0 {sweep} {edge_x} {cy}H{ex}z")
+    return "".join(caps)
+
+
+def rim_path(sides):
+    """The white rim along the water sides, inside the safe area, following the rounded corners."""
+    r = RIM / 2
+    c = CORNER
+    parts = []
+    for bit, name in SIDE_NAMES:
+        if not sides & bit:
+            continue
+        if name == "n":
+            x0 = c if sides & WEST else -1
+            x1 = TILE - c if sides & EAST else TILE + 1
+            parts.append(f"M{x0} {r}H{x1}")
+        elif name == "s":
+            x0 = c if sides & WEST else -1
+            x1 = TILE - c if sides & EAST else TILE + 1
+            parts.append(f"M{x0} {TILE - r}H{x1}")
+        elif name == "w":
+            y0 = c if sides & NORTH else -1
+            y1 = TILE - c if sides & SOUTH else TILE + 1
+            parts.append(f"M{r} {y0}V{y1}")
+        else:
+            y0 = c if sides & NORTH else -1
+            y1 = TILE - c if sides & SOUTH else TILE + 1
+            parts.append(f"M{TILE - r} {y0}V{y1}")
+    for cx, cy in rounded_corners(sides):
+        sx = -1 if cx == CORNER else 1
+        sy = -1 if cy == CORNER else 1
+        radius = c - r
+        parts.append(f"M{cx + sx * radius} {cy}A{radius} {radius} 0 0 {1 if sx == sy else 0} "
+                     f"{cx} {cy + sy * radius}")
+    return "".join(parts)
+
+
+def tile_svg(name, ground, sides):
+    """One tile in its own 64 x 64 frame, painted 1 px past the frame on every side so that
+    sampling between cells of the sheet finds the tile's own colours."""
+    base, pattern = PATTERNS[name]
+    out = f"<rect x='-1' y='-1' width='{TILE + 2}' height='{TILE + 2}' fill='{base}'/>{pattern}"
+    if ground == 1 or not sides:
+        return out
+    out += f"<path d='{rim_path(sides)}' fill='none' stroke='#fff' stroke-width='{RIM}'/>"
+    caps = water_caps(sides)
+    if caps:
+        out += f"<path d='{caps}' fill='{WATER}'/>"
+    return out
+
+
+def sheet_size(count):
+    rows = (count + COLUMNS - 1) // COLUMNS
+    return (2 * MARGIN + COLUMNS * TILE + (COLUMNS - 1) * SPACING,
+            2 * MARGIN + rows * TILE + (rows - 1) * SPACING)
+
+
+def cell_origin(index):
+    return (MARGIN + (index % COLUMNS) * (TILE + SPACING), MARGIN + (index // COLUMNS) * (TILE + SPACING))
+
+
+def sheet_svg(tiles):
+    width, height = sheet_size(len(tiles))
+    out = [f"<svg xmlns='http://www.w3.org/2000/svg' width='{width}' height='{height}' "
+           f"viewBox='0 0 {width} {height}'>"]
+    for index, tile in enumerate(tiles):
+        x, y = cell_origin(index)
+        out.append(f"<svg x='{x - 1}' y='{y - 1}' width='{TILE + 2}' height='{TILE + 2}' "
+                   f"viewBox='-1 -1 {TILE + 2} {TILE + 2}'>{tile_svg(*tile)}</svg>")
+    out.append("</svg>")
+    return "".join(out)
+
+
+def png_bytes(width, height, rows):
+    """An RGBA PNG from rows of bytes, written with the standard library only."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + row for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def meta_rows(tiles):
+    """The meta image: meta-tile i at column i mod 32, row i div 32; cells past the last tile are
+    deadly, like an empty cell."""
+    deadly = bytes(META_COLOURS[1])
+    rows = [bytearray(deadly * META_SIZE) for _ in range(META_SIZE)]
+    for index, (_, ground, sides) in enumerate(tiles):
+        ox, oy = (index % META_GRID) * TILE, (index // META_GRID) * TILE
+        colour = bytes(META_COLOURS[ground])
+        for y in range(TILE):
+            row = rows[oy + y]
+            for x in range(TILE):
+                value = deadly if ground != 1 and is_water(sides, x, y) else colour
+                row[(ox + x) * 4:(ox + x) * 4 + 4] = value
+    return [bytes(row) for row in rows]
+
+
+def sides_text(sides):
+    return "".join(letter for bit, letter in SIDE_NAMES if sides & bit)
+
+
+def tsx_text(tiles, sheet_name, kinds):
+    width, height = sheet_size(len(tiles))
+    name = os.path.splitext(sheet_name)[0]
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           f'<tileset version="1.10" name="{name}" tilewidth="{TILE}" tileheight="{TILE}" '
+           f'spacing="{SPACING}" margin="{MARGIN}" tilecount="{len(tiles)}" columns="{COLUMNS}">',
+           f' <image source="{sheet_name}" width="{width}" height="{height}"/>']
+    for index, (pattern, ground, sides) in enumerate(tiles):
+        out.append(f' <tile id="{index}">')
+        out.append('  <properties>')
+        out.append(f'   <property name="ground" value="{GROUND_TYPES[ground]}"/>')
+        out.append(f'   <property name="look" value="{pattern}"/>')
+        out.append(f'   <property name="water_sides" value="{sides_text(sides)}"/>')
+        out.append('  </properties>')
+        out.append(' </tile>')
+    # One edge set per safe kind lets the map editor pick the rim variants by itself.
+    water = next(index for index, tile in enumerate(tiles) if tile[1] == 1)
+    out.append(' <wangsets>')
+    for pattern, ground in kinds:
+        if ground == 1:
+            continue
+        first = next(index for index, tile in enumerate(tiles) if tile[0] == pattern)
+        out.append(f'  <wangset name="{pattern} shore" type="edge" tile="{first}">')
+        out.append(f'   <wangcolor name="{pattern}" color="#ffffff" tile="{first}" probability="1"/>')
+        out.append(f'   <wangcolor name="water" color="#0f2b4c" tile="{water}" probability="1"/>')
+        for index, tile in enumerate(tiles):
+            if tile[0] == pattern:
+                edge = [2 if tile[2] & bit else 1 for bit in (NORTH, EAST, SOUTH, WEST)]
+                out.append(f'   <wangtile tileid="{index}" wangid="{edge[0]},0,{edge[1]},0,'
+                           f'{edge[2]},0,{edge[3]},0"/>')
+        out.append('  </wangset>')
+    out.append(' </wangsets>')
+    out.append('</tileset>')
+    return "\n".join(out) + "\n"
+
+
+def main():
+    source, sheet, tsx, meta = sys.argv[1:5]
+    kinds = read_description(source)
+    tiles = tile_list(kinds)
+    if len(tiles) > META_GRID * META_GRID:
+        fail(source, f"{len(tiles)} tiles do not fit the meta image's {META_GRID * META_GRID}")
+    svg = temp_path(sheet, ".svg")
+    scratch = temp_path(sheet, ".png")
+    try:
+        with open(svg, "w", encoding="utf-8") as out:
+            out.write(sheet_svg(tiles))
+        run(source, ["rsvg-convert", "--format", "png", "--output", scratch, svg], "rsvg-convert")
+        publish(source, scratch, sheet)
+    finally:
+        for path in (svg, scratch):
+            if os.path.exists(path):
+                os.remove(path)
+    scratch = temp_path(tsx, ".tsx")
+    with open(scratch, "w", encoding="utf-8") as out:
+        out.write(tsx_text(tiles, os.path.basename(sheet), kinds))
+    publish(source, scratch, tsx)
+    scratch = temp_path(meta, ".png")
+    with open(scratch, "wb") as out:
+        out.write(png_bytes(META_SIZE, META_SIZE, meta_rows(tiles)))
+    publish(source, scratch, meta)
+
+
+if __name__ == "__main__":
+    main_guard(main)
