@@ -5,6 +5,32 @@
 #include <memory>
 
 class MyApplication;
+namespace services {
+class AdService;
+class Analytics;
+class Auth;
+class Database;
+class Dispatcher;
+class GamesService;
+class ReviewService;
+class Settings;
+} // namespace services
+
+// The local services the game talks to, made once at launch and handed to the bridges that use them.
+// The dispatcher comes first so that it outlives the services that deliver through it.
+struct ApplicationServices {
+    ApplicationServices();
+    ~ApplicationServices();
+
+    std::unique_ptr<services::Dispatcher> dispatcher;
+    std::unique_ptr<services::Settings> settings;
+    std::unique_ptr<services::Database> database;
+    std::unique_ptr<services::Auth> auth;
+    std::unique_ptr<services::GamesService> games;
+    std::unique_ptr<services::AdService> ads;
+    std::unique_ptr<services::ReviewService> review;
+    std::unique_ptr<services::Analytics> analytics;
+};
 
 // The one object that the engine reports the application's life to: it performs the whole start-up of
 // the game at launch, forwards the per-frame update to the application object and handles going to
@@ -28,6 +54,8 @@ public:
     void update(float dt);
     void initEnv();
     void createFirebase();
+    // The local services, made before anything asks for them.
+    void createServices();
 
     void setGameSceneInited(bool inited) { m_IsGameSceneInited = inited; }
     bool isGameSceneInited() const { return m_IsGameSceneInited; }
@@ -36,6 +64,7 @@ public:
     using engine::Application::run;
 
 private:
+    std::unique_ptr<ApplicationServices> m_Services;
     std::shared_ptr<MyApplication> m_Application;
     bool m_IsGameSceneInited = false;
     bool m_IsEnteredBackground = false;

@@ -3,6 +3,7 @@
 #include "app/CConfigManager.h"
 #include "app/CGameStatus.h"
 #include "app/GameStop.h"
+#include "app/OwnedService.h"
 #include "engine/files/FileUtils.h"
 #include "framework/core/Log.h"
 #include "idle_battle/services/CFileServerBridge.h"
@@ -25,20 +26,6 @@ uint32_t systemSeed() {
         return seed;
     }
     return std::random_device{}();
-}
-
-// Creates the service when absent; one whose own init fails is deleted again.
-template <typename T, typename... Args> bool initService(T*& service, Args... args) {
-    if (service != nullptr) {
-        return true;
-    }
-    service = new T(args...);
-    if (!service->init()) {
-        delete service;
-        service = nullptr;
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -118,11 +105,11 @@ void CEnv::addWritablePathToSearchPath() {
 }
 
 bool CEnv::initConfigManager() {
-    return initService(m_ConfigManager);
+    return initOwnedService(m_ConfigManager);
 }
 
 bool CEnv::initGameStatus() {
-    return initService(m_GameStatus);
+    return initOwnedService(m_GameStatus);
 }
 
 bool CEnv::initFileServerBridge() {
@@ -130,7 +117,7 @@ bool CEnv::initFileServerBridge() {
         return true;
     }
     CFileServerBridge* bridge = nullptr;
-    if (!initService(bridge, kFileServerBridgeSlots)) {
+    if (!initOwnedService(bridge, kFileServerBridgeSlots)) {
         return false;
     }
     bridge->setTaskName(kFileServerBridgeTaskName);

@@ -119,4 +119,14 @@ protected:
     bool m_ListenKeyPressed = false;
     bool m_ListenKeyReleased = false;
     ENUM_SCENE m_SceneType = ENUM_SCENE_NONE;
+
+private:
+    // The key of the once-a-second ticket refresh, unique to this scene.
+    std::string tickerKey() const;
+    // Takes the layer out of its group (dropping a group left empty); false when it was not shown.
+    bool removeFromStack(LayerBase* layer);
+    bool isShown(LayerBase* layer) const;
+    void renumberPopups();
+    int shownPopupCount() const;
+    void resumeMainLayer();
 };

@@ -1,0 +1,85 @@
+#include "app/CEnv.h"
+
+#include "app/CConfigManager.h"
+#include "app/CGameStatus.h"
+#include "app/CSingletonBase.h"
+#include "app/CSoundManager.h"
+#include "app/OwnedService.h"
+#include "idle_battle/services/CFileServerBridge.h"
+#include "progress/CUserManager.h"
+#include "stage/CCharacterManager.h"
+#include "stage/CTilemapInfo.h"
+#include "stage/CUpgradeManager.h"
+#include "stage/SpellManager.h"
+
+// The part of the environment that creates and deletes the player's record and the stage-play
+// managers. It joins the build together with those classes.
+
+CEnv::~CEnv() {
+    m_RandomEngine.reset();
+    // The idle-battle string table is never built here, so there is nothing of it to delete.
+    delete m_TilemapInfo;
+    delete m_UserManager;
+    delete m_GameStatus;
+    for (auto& [name, bridge] : m_FileServerBridges) {
+        delete bridge;
+    }
+    m_FileServerBridges.clear();
+    delete m_ConfigManager;
+}
+
+bool CEnv::initUserManager() {
+    return initOwnedService(m_UserManager);
+}
+
+bool CEnv::initTilemapInfo() {
+    return initOwnedService(m_TilemapInfo);
+}
+
+bool CEnv::initSpellManager() {
+    return initOwnedService(m_SpellManager);
+}
+
+bool CEnv::initCharacterManager() {
+    return initOwnedService(m_CharacterManager);
+}
+
+bool CEnv::initUpgradeManager() {
+    return initOwnedService(m_UpgradeManager);
+}
+
+SpellManager* CEnv::spellManager() {
+    initSpellManager();
+    return m_SpellManager;
+}
+
+CCharacterManager* CEnv::characterManager() {
+    initCharacterManager();
+    return m_CharacterManager;
+}
+
+CUpgradeManager* CEnv::upgradeManager() {
+    initUpgradeManager();
+    return m_UpgradeManager;
+}
+
+bool CEnv::initSoundManager() {
+    CSoundManager* sound = CSingletonBase<CSoundManager>::getInstance();
+    if (!sound->init()) {
+        return false;
+    }
+    m_SoundManager = sound;
+    return true;
+}
+
+void CEnv::gameVersionIsChanged() {
+    delete m_UserManager;
+    m_UserManager = nullptr;
+    delete m_GameStatus;
+    m_GameStatus = nullptr;
+    const bool reloading = m_ConfigManager != nullptr && m_ConfigManager->getAllDataManagerWillBeReloaded();
+    if (!reloading) {
+        initUserManager();
+        initGameStatus();
+    }
+}
