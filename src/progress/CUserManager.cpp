@@ -38,6 +38,11 @@ bool expectType(const DbValue& value, DbValue::Type type, const std::string& whe
     return true;
 }
 
+// A node of the record: a map, or nothing at all, since a node without children does not exist.
+bool expectNode(const DbValue& value, const std::string& where) {
+    return value.isNull() || expectType(value, DbValue::Type::Map, where);
+}
+
 bool readInt(const DbValue& value, const std::string& where, int& out) {
     if (!expectType(value, DbValue::Type::Integer, where)) {
         return false;
@@ -233,7 +238,7 @@ bool CUserManager::loadNode(const std::string& key, const DbValue& value, std::s
 }
 
 bool CUserManager::loadCommon(const DbValue& node, std::string& dump) {
-    if (!expectType(node, DbValue::Type::Map, DbKey::COMMON)) {
+    if (!expectNode(node, DbKey::COMMON)) {
         return false;
     }
     for (const auto& [name, value] : node.asMap()) {
@@ -287,13 +292,12 @@ bool CUserManager::loadCommon(const DbValue& node, std::string& dump) {
 }
 
 bool CUserManager::loadItems(const DbValue& node, std::string& dump) {
-    if (!expectType(node, DbValue::Type::Map, DbKey::ITEM)) {
+    if (!expectNode(node, DbKey::ITEM)) {
         return false;
     }
     for (const auto& [key, child] : node.asMap()) {
         int item = 0;
-        if (!childNumber(key, DbKey::PREFIX_INDEX, item) ||
-            !expectType(child, DbValue::Type::Map, DbKey::ITEM + "/" + key)) {
+        if (!childNumber(key, DbKey::PREFIX_INDEX, item) || !expectNode(child, DbKey::ITEM + "/" + key)) {
             return false;
         }
         const DbValue& amount = child.child(DbKey::AMOUNT);
@@ -309,14 +313,13 @@ bool CUserManager::loadItems(const DbValue& node, std::string& dump) {
 }
 
 bool CUserManager::loadDifficulties(const DbValue& node, std::string& dump) {
-    if (!expectType(node, DbValue::Type::Map, DbKey::ADVENTURE_DIFFICULTY)) {
+    if (!expectNode(node, DbKey::ADVENTURE_DIFFICULTY)) {
         return false;
     }
     for (const auto& [key, child] : node.asMap()) {
         const std::string where = DbKey::ADVENTURE_DIFFICULTY + "/" + key;
         int number = 0;
-        if (!childNumber(key, DbKey::PREFIX_DIFFICULTY, number) ||
-            !expectType(child, DbValue::Type::Map, where)) {
+        if (!childNumber(key, DbKey::PREFIX_DIFFICULTY, number) || !expectNode(child, where)) {
             return false;
         }
         if (_userDb.difficulties.count(number) != 0) {
@@ -344,14 +347,13 @@ bool CUserManager::loadDifficulties(const DbValue& node, std::string& dump) {
 }
 
 bool CUserManager::loadChapters(const DbValue& node, std::string& dump) {
-    if (!expectType(node, DbValue::Type::Map, DbKey::ADVENTURE_CHAPTER)) {
+    if (!expectNode(node, DbKey::ADVENTURE_CHAPTER)) {
         return false;
     }
     for (const auto& [key, child] : node.asMap()) {
         const std::string where = DbKey::ADVENTURE_CHAPTER + "/" + key;
         int number = 0;
-        if (!childNumber(key, DbKey::PREFIX_CHAPTER, number) ||
-            !expectType(child, DbValue::Type::Map, where)) {
+        if (!childNumber(key, DbKey::PREFIX_CHAPTER, number) || !expectNode(child, where)) {
             return false;
         }
         if (_userDb.chapters.count(number) != 0) {
@@ -388,7 +390,7 @@ bool CUserManager::loadChapters(const DbValue& node, std::string& dump) {
 }
 
 bool CUserManager::loadSettings(const DbValue& node, std::string& dump) {
-    if (!expectType(node, DbValue::Type::Map, DbKey::SETTING)) {
+    if (!expectNode(node, DbKey::SETTING)) {
         return false;
     }
     SettingDb& setting = _userDb.setting;
@@ -428,13 +430,13 @@ bool CUserManager::loadSettings(const DbValue& node, std::string& dump) {
 }
 
 bool CUserManager::loadQuests(const DbValue& node, std::string& dump) {
-    if (!expectType(node, DbValue::Type::Map, DbKey::QUEST)) {
+    if (!expectNode(node, DbKey::QUEST)) {
         return false;
     }
     for (const auto& [key, child] : node.asMap()) {
         const std::string where = DbKey::QUEST + "/" + key;
         int number = 0;
-        if (!childNumber(key, DbKey::PREFIX_KEY, number) || !expectType(child, DbValue::Type::Map, where)) {
+        if (!childNumber(key, DbKey::PREFIX_KEY, number) || !expectNode(child, where)) {
             return false;
         }
         if (_userDb.quests.count(number) != 0) {
