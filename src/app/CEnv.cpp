@@ -7,6 +7,10 @@
 #include "engine/files/FileUtils.h"
 #include "framework/core/Log.h"
 #include "idle_battle/services/CFileServerBridge.h"
+#include "stage/CCharacterManager.h"
+#include "stage/CTilemapInfo.h"
+#include "stage/CUpgradeManager.h"
+#include "stage/SpellManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -110,6 +114,37 @@ bool CEnv::initConfigManager() {
 
 bool CEnv::initGameStatus() {
     return initOwnedService(m_GameStatus);
+}
+
+bool CEnv::initTilemapInfo() {
+    return initOwnedService(m_TilemapInfo);
+}
+
+bool CEnv::initSpellManager() {
+    return initOwnedService(m_SpellManager);
+}
+
+bool CEnv::initCharacterManager() {
+    return initOwnedService(m_CharacterManager);
+}
+
+bool CEnv::initUpgradeManager() {
+    return initOwnedService(m_UpgradeManager);
+}
+
+SpellManager* CEnv::spellManager() {
+    initSpellManager();
+    return m_SpellManager;
+}
+
+CCharacterManager* CEnv::characterManager() {
+    initCharacterManager();
+    return m_CharacterManager;
+}
+
+CUpgradeManager* CEnv::upgradeManager() {
+    initUpgradeManager();
+    return m_UpgradeManager;
 }
 
 bool CEnv::initFileServerBridge() {

@@ -7,13 +7,10 @@
 #include "app/OwnedService.h"
 #include "idle_battle/services/CFileServerBridge.h"
 #include "progress/CUserManager.h"
-#include "stage/CCharacterManager.h"
 #include "stage/CTilemapInfo.h"
-#include "stage/CUpgradeManager.h"
-#include "stage/SpellManager.h"
 
-// The part of the environment that creates and deletes the player's record and the stage-play
-// managers. It joins the build together with those classes.
+// The part of the environment that creates and deletes the player's record. It joins the build
+// together with that class.
 
 CEnv::~CEnv() {
     m_RandomEngine.reset();
@@ -30,37 +27,6 @@ CEnv::~CEnv() {
 
 bool CEnv::initUserManager() {
     return initOwnedService(m_UserManager);
-}
-
-bool CEnv::initTilemapInfo() {
-    return initOwnedService(m_TilemapInfo);
-}
-
-bool CEnv::initSpellManager() {
-    return initOwnedService(m_SpellManager);
-}
-
-bool CEnv::initCharacterManager() {
-    return initOwnedService(m_CharacterManager);
-}
-
-bool CEnv::initUpgradeManager() {
-    return initOwnedService(m_UpgradeManager);
-}
-
-SpellManager* CEnv::spellManager() {
-    initSpellManager();
-    return m_SpellManager;
-}
-
-CCharacterManager* CEnv::characterManager() {
-    initCharacterManager();
-    return m_CharacterManager;
-}
-
-CUpgradeManager* CEnv::upgradeManager() {
-    initUpgradeManager();
-    return m_UpgradeManager;
 }
 
 bool CEnv::initSoundManager() {

@@ -13,6 +13,8 @@
 namespace engine {
 class TMXTiledMap;
 class TMXLayer;
+class TMXMapInfo;
+struct TMXLayerInfo;
 } // namespace engine
 
 class InGameObjectInfo;
@@ -29,6 +31,9 @@ struct TmxInfo {
     int blockColumns = 0;
     engine::TMXTiledMap* tiledMap = nullptr; // owned by the stage's layout node
     engine::TMXLayer* backgroundLayer = nullptr;
+    // The parsed map behind the tile map, and its layer "background", which the tile lookup reads.
+    const engine::TMXMapInfo* mapInfo = nullptr;
+    const engine::TMXLayerInfo* backgroundInfo = nullptr;
     std::map<int, std::shared_ptr<StageObjectMap>> stageMap;
     engine::Size pixelSize;
 };
@@ -53,6 +58,8 @@ public:
     void loadTileMetaInfo(GameMode mode);
     // Replaces the loaded stage with the given tile map and reads its objects.
     bool loadTmx(engine::TMXTiledMap* tiledMap);
+    // The same from the parsed map alone (no nodes), which must outlive its use here.
+    bool loadTmx(const engine::TMXMapInfo& mapInfo);
     void unloadTmx(const std::string& name);
     std::shared_ptr<TmxInfo> tmxInfo() const { return _tmxInfo; }
 
@@ -65,6 +72,8 @@ public:
 
 private:
     void loadAllObjects();
+    // Decodes one meta image into the grid; false after a stop of the game.
+    bool decodeTileMetaImage(const std::vector<std::uint8_t>& rgba, int width);
 
     engine::Size _tileSize;
     std::shared_ptr<TmxInfo> _tmxInfo;
