@@ -65,4 +65,8 @@ bool isInternetConnected();
 // The same probe of any address: true when a server answered at all, whatever its status.
 bool isAddressReachable(const std::string& url);
 
+// Echoes the start of a text copied to the clipboard into the master accounts' debug log; texts of
+// 30 characters or fewer are not echoed.
+void printDebugString_copyToClipboard(const std::string& text);
+
 } // namespace __UsefulFunction
