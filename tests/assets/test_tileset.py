@@ -123,9 +123,13 @@ class TileSetTest(unittest.TestCase):
                     for side, pixel in edge.items():
                         if side in sides:
                             self.assertEqual(pixel[:3], (255, 255, 255), side)
+                    corner = {"ne": picture[0][63], "se": picture[63][63], "sw": picture[63][0], "nw": picture[0][0]}
+                    for name in props["water_corners"].split():
+                        self.assertEqual(corner[name][:3], (255, 255, 255), name)
+                uniform = len({p for row in meta for p in row}) == 1
                 for y in range(64):
                     for x in range(64):
-                        near_edge = any(meta[j][i] != meta[y][x] for j in range(max(0, y - 1), min(64, y + 2))
+                        near_edge = not uniform and any(meta[j][i] != meta[y][x] for j in range(max(0, y - 1), min(64, y + 2))
                                         for i in range(max(0, x - 1), min(64, x + 2)))
                         if near_edge:
                             continue

@@ -28,7 +28,7 @@ C = CELL / 2
 def ring(t, colour, rnd):
     radius = 20 + 90 * (1 - (1 - t) ** 2)
     alpha = 1 - t
-    out = [f"<circle cx='{C}' cy='{C}' r='{radius:.1f}' fill='{colour}' fill-opacity='{0.25 * alpha:.3f}'/>",
+    out = [f"<circle cx='{C}' cy='{C}' r='{radius:.1f}' fill='#FFF3C4' fill-opacity='{0.35 * alpha:.3f}'/>",
            f"<circle cx='{C}' cy='{C}' r='{radius:.1f}' fill='none' stroke='{colour}' "
            f"stroke-width='{14 * (1 - t) + 2:.1f}' stroke-opacity='{alpha:.3f}'/>",
            f"<circle cx='{C}' cy='{C}' r='{radius * 0.7:.1f}' fill='none' stroke='#fff' "
@@ -36,7 +36,7 @@ def ring(t, colour, rnd):
     for k in range(12):
         a = 2 * math.pi * k / 12 + rnd.random() * 0.3
         r = radius * (0.9 + 0.35 * t)
-        out.append(star_at(C + r * math.cos(a), C + r * math.sin(a), 9 * (1 - t) + 2, "#FFF3C4", alpha))
+        out.append(star_at(C + r * math.cos(a), C + r * math.sin(a), 14 * (1 - t) + 3, "#FFF3C4", alpha))
     return out
 
 
@@ -59,10 +59,12 @@ def smoke(t, colour, rnd):
     out = []
     for k in range(9):
         a = 2 * math.pi * k / 9 + rnd.random() * 0.5
-        d = 20 + 70 * t * (0.7 + 0.6 * rnd.random())
-        r = 26 + 36 * t * (0.6 + 0.8 * rnd.random())
-        out.append(f"<circle cx='{C + d * math.cos(a):.1f}' cy='{C + d * math.sin(a) - 20 * t:.1f}' "
+        d = 12 + 40 * t * (0.7 + 0.6 * rnd.random())
+        r = 22 + 24 * t * (0.6 + 0.8 * rnd.random())
+        out.append(f"<circle cx='{C + d * math.cos(a):.1f}' cy='{C + d * math.sin(a) - 6 * t:.1f}' "
                    f"r='{r:.1f}' fill='{colour}' fill-opacity='{0.85 * (1 - t) ** 1.3:.3f}'/>")
+    out.insert(0, f"<circle cx='{C}' cy='{C}' r='{30 + 30 * t:.1f}' fill='{colour}' "
+                  f"fill-opacity='{0.85 * (1 - t) ** 1.3:.3f}'/>")
     out.append(f"<circle cx='{C}' cy='{C}' r='{30 * (1 - t) + 1:.1f}' fill='#fff' fill-opacity='{(1 - t) ** 3:.3f}'/>")
     return out
 

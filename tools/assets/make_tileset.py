@@ -6,12 +6,14 @@ Picture and meta image come from the same shapes, so that what looks safe is saf
 (`.tiles`) lists the kinds of ground, one a line:
 
     water deadly          the one deadly tile, drawn once
-    snow floor            a safe kind: drawn 16 times, once for every set of sides that touch water
+    snow floor            a safe kind: drawn 47 times, once for every way its sides and corners
+                          can touch water
 
 The words after the name are the ground type the game reads (none, deadly, floor, ice, no_steer,
 fast, reversed). A safe tile touching water on a side has a white rim inside its own edge, and where
 two water sides meet it has a rounded corner whose outside is water in the picture and in the meta
-image alike.
+image alike. Where two land sides meet and only the diagonal neighbour is water, the rim turns the
+corner, so that the rims of the neighbours join without a gap.
 
 usage: make_tileset.py SOURCE.tiles SHEET.png TILESET.tsx METAINFO.png
 """
@@ -41,6 +43,10 @@ META_COLOURS = [(0, 0, 0, 0), (255, 174, 201, 255), (181, 230, 29, 255), (153, 2
 # Sides that touch water, as bits of a tile's variant number.
 NORTH, EAST, SOUTH, WEST = 1, 2, 4, 8
 SIDE_NAMES = [(NORTH, "n"), (EAST, "e"), (SOUTH, "s"), (WEST, "w")]
+# Corners whose diagonal neighbour alone is water, with the two sides each lies between.
+NE, SE, SW, NW = 1, 2, 4, 8
+CORNER_SIDES = [(NE, "ne", NORTH, EAST), (SE, "se", SOUTH, EAST), (SW, "sw", SOUTH, WEST),
+                (NW, "nw", NORTH, WEST)]
 
 OUTLINE = "#1D2B4A"
 WATER = "#0F2B4C"
@@ -90,12 +96,22 @@ def read_description(source):
     return kinds
 
 
+def corners_allowed(sides):
+    """The inner corners a tile can have: those between two land sides."""
+    return sum(bit for bit, _, a, b in CORNER_SIDES if not sides & a and not sides & b)
+
+
 def tile_list(kinds):
-    """(pattern, ground type, water sides) for every tile, in the tile set's order."""
+    """(pattern, ground type, water sides, water corners) for every tile, in the tile set's order."""
     tiles = []
     for name, ground in kinds:
-        for sides in ([0] if ground == 1 else range(16)):
-            tiles.append((name, ground, sides))
+        if ground == 1:
+            tiles.append((name, ground, 0, 0))
+            continue
+        for sides in range(16):
+            for corners in range(16):
+                if corners & ~corners_allowed(sides) == 0:
+                    tiles.append((name, ground, sides, corners))
     return tiles
 
 
@@ -166,11 +182,24 @@ def rim_path(sides):
     return "".join(parts)
 
 
-def tile_svg(name, ground, sides):
+def inner_corner_path(corners):
+    """A rim square in each inner corner, reaching 1 px into the gutter."""
+    parts = []
+    for bit, name, _, _ in CORNER_SIDES:
+        if corners & bit:
+            x = TILE - RIM if "e" in name else -1
+            y = -1 if "n" in name else TILE - RIM
+            parts.append(f"M{x} {y}h{RIM + 1}v{RIM + 1}h{-(RIM + 1)}z")
+    return "".join(parts)
+
+
+def tile_svg(name, ground, sides, corners):
     """One tile in its own 64 x 64 frame, painted 1 px past the frame on every side so that
     sampling between cells of the sheet finds the tile's own colours."""
     base, pattern = PATTERNS[name]
     out = f"<rect x='-1' y='-1' width='{TILE + 2}' height='{TILE + 2}' fill='{base}'/>{pattern}"
+    if corners:
+        out += f"<path d='{inner_corner_path(corners)}' fill='#fff'/>"
     if ground == 1 or not sides:
         return out
     out += f"<path d='{rim_path(sides)}' fill='none' stroke='#fff' stroke-width='{RIM}'/>"
@@ -217,7 +246,7 @@ def meta_rows(tiles):
     deadly, like an empty cell."""
     deadly = bytes(META_COLOURS[1])
     rows = [bytearray(deadly * META_SIZE) for _ in range(META_SIZE)]
-    for index, (_, ground, sides) in enumerate(tiles):
+    for index, (_, ground, sides, _) in enumerate(tiles):
         ox, oy = (index % META_GRID) * TILE, (index // META_GRID) * TILE
         colour = bytes(META_COLOURS[ground])
         for y in range(TILE):
@@ -232,6 +261,21 @@ def sides_text(sides):
     return "".join(letter for bit, letter in SIDE_NAMES if sides & bit)
 
 
+def corners_text(corners):
+    return " ".join(name for bit, name, _, _ in CORNER_SIDES if corners & bit)
+
+
+def wang_id(sides, corners):
+    """Terrain colours clockwise from the top edge: 1 for land, 2 for water. A corner is water when
+    either side beside it is, or its diagonal neighbour."""
+    values = []
+    for side, corner in [(NORTH, NE), (EAST, SE), (SOUTH, SW), (WEST, NW)]:
+        values.append(2 if sides & side else 1)
+        _, _, a, b = next(entry for entry in CORNER_SIDES if entry[0] == corner)
+        values.append(2 if sides & a or sides & b or corners & corner else 1)
+    return ",".join(str(v) for v in values)
+
+
 def tsx_text(tiles, sheet_name, kinds):
     width, height = sheet_size(len(tiles))
     name = os.path.splitext(sheet_name)[0]
@@ -239,29 +283,28 @@ def tsx_text(tiles, sheet_name, kinds):
            f'<tileset version="1.10" name="{name}" tilewidth="{TILE}" tileheight="{TILE}" '
            f'spacing="{SPACING}" margin="{MARGIN}" tilecount="{len(tiles)}" columns="{COLUMNS}">',
            f' <image source="{sheet_name}" width="{width}" height="{height}"/>']
-    for index, (pattern, ground, sides) in enumerate(tiles):
+    for index, (pattern, ground, sides, corners) in enumerate(tiles):
         out.append(f' <tile id="{index}">')
         out.append('  <properties>')
         out.append(f'   <property name="ground" value="{GROUND_TYPES[ground]}"/>')
         out.append(f'   <property name="look" value="{pattern}"/>')
         out.append(f'   <property name="water_sides" value="{sides_text(sides)}"/>')
+        out.append(f'   <property name="water_corners" value="{corners_text(corners)}"/>')
         out.append('  </properties>')
         out.append(' </tile>')
-    # One edge set per safe kind lets the map editor pick the rim variants by itself.
+    # One terrain set per safe kind lets the map editor pick the rim variants by itself.
     water = next(index for index, tile in enumerate(tiles) if tile[1] == 1)
     out.append(' <wangsets>')
     for pattern, ground in kinds:
         if ground == 1:
             continue
         first = next(index for index, tile in enumerate(tiles) if tile[0] == pattern)
-        out.append(f'  <wangset name="{pattern} shore" type="edge" tile="{first}">')
+        out.append(f'  <wangset name="{pattern} shore" type="mixed" tile="{first}">')
         out.append(f'   <wangcolor name="{pattern}" color="#ffffff" tile="{first}" probability="1"/>')
         out.append(f'   <wangcolor name="water" color="#0f2b4c" tile="{water}" probability="1"/>')
         for index, tile in enumerate(tiles):
             if tile[0] == pattern:
-                edge = [2 if tile[2] & bit else 1 for bit in (NORTH, EAST, SOUTH, WEST)]
-                out.append(f'   <wangtile tileid="{index}" wangid="{edge[0]},0,{edge[1]},0,'
-                           f'{edge[2]},0,{edge[3]},0"/>')
+                out.append(f'   <wangtile tileid="{index}" wangid="{wang_id(tile[2], tile[3])}"/>')
         out.append('  </wangset>')
     out.append(' </wangsets>')
     out.append('</tileset>')
