@@ -13,6 +13,7 @@
 #include "engine/render/GLView.h"
 #include "engine/scene/Director.h"
 #include "framework/core/AppHooks.h"
+#include "progress/CUserManager.h"
 #include "progress/FirebaseDbManager.h"
 #include "progress/RatingReviewBridge.h"
 #include "progress/StateManager.h"
@@ -26,6 +27,7 @@
 #include "services/games/GamesService.h"
 #include "services/review/ReviewService.h"
 #include "services/settings/Settings.h"
+#include "ui/LayerDebugView.h"
 
 #include <algorithm>
 #include <string>
@@ -166,6 +168,7 @@ bool ApplicationHost::applicationDidFinishLaunching() {
             CSingletonBase<UserInfoManager>::getInstance()->getFirebaseDbManager()) {
         db->setServices(m_Services->auth.get(), m_Services->database.get());
     }
+    wireRecordServices();
 
     initEnv();
     m_Application->CreateCommonLayers();
@@ -235,7 +238,26 @@ void ApplicationHost::applicationWillEnterForeground() {
     }
 }
 
+void ApplicationHost::wireRecordServices() {
+    CUserManager::setServiceSettings(m_Services->settings.get());
+    FirebaseDbManager::setSceneMessageSender([](std::shared_ptr<Messaging::Message> message) {
+        MyApplication::SendSceneMessage(std::move(message));
+    });
+    FirebaseDbManager::setDebugLogSink([](DebugLogType level, const std::string& line) {
+        LayerDebugView* view = MyApplication::ms_pSingleton != nullptr
+                                   ? MyApplication::ms_pSingleton->GetLayerDebugView()
+                                   : nullptr;
+        if (view != nullptr) {
+            view->outputDebugString(level, SUB_DEBUG_LOG_FIREBASE, "%s", line.c_str());
+        }
+    });
+}
+
 void ApplicationHost::Close() {
+    // Writes still queued when the player quits are sent before the services go.
+    if (std::shared_ptr<FirebaseDbManager> db = UserInfoManager::_firebaseDbManager) {
+        db->flush();
+    }
     if (m_Application) {
         m_Application->Close();
     }

@@ -54,6 +54,8 @@ public:
     void update(float dt);
     void initEnv();
     void createFirebase();
+    // Hands the record and its queue their settings, the scene-message queue and the debug log.
+    void wireRecordServices();
     // The local services, made before anything asks for them.
     void createServices();
 
