@@ -234,3 +234,11 @@ TEST_F(StageFiles, AMetaImageOfTheWrongSizeOrColourStopsTheGame) {
     tilemap.init();
     EXPECT_EQ(stops.size(), 3u);
 }
+
+TEST_F(StageFiles, TheShippedMetaImageHoldsOnlyTheSevenColours) {
+    files->setSearchPaths({std::string(ORVIK_RES_DIR) + "/"});
+    ASSERT_TRUE(files->isFileExist(kMetaName));
+    CTilemapInfo tilemap;
+    EXPECT_TRUE(tilemap.init());
+    EXPECT_TRUE(stops.empty()) << stops.front();
+}
