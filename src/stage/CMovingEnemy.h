@@ -2,6 +2,7 @@
 
 #include "engine/base/Vec2.h"
 #include "stage/CUnitBase.h"
+#include "stage/UnitTimetable.h"
 
 #include <memory>
 
@@ -22,7 +23,6 @@ public:
     void setDefaultSpeedWeight();
 
 private:
-    void setNextTargetPosition();
     void updateFacing();
 
     float _targetRotation = 0.0f;
@@ -31,12 +31,10 @@ private:
     float _rotationSmoothedStep = 0.0f;
     float _rotationGain = 0.2f;
     float _rotationDamping = 0.5f;
-    engine::Vec2 _lastDirection;
     float _facingOffset = 90.0f;
     float _speedWeight = 1.0f;
-    engine::Vec2 _targetPoint;
-    engine::Vec2 _unitDirection;
-    int _pathIndex = 0;
-    enDirection _targetSector = DIRECTION_NONE;
+    // The current target, the unit direction and sector toward it, the path index and the last
+    // non-zero direction.
+    UnitTimetable::PathWalker _walker;
     float _startDelay = 0.0f;
 };

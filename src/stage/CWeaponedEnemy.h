@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/CUnitBase.h"
+#include "stage/UnitTimetable.h"
 
 #include <memory>
 #include <vector>
@@ -39,15 +40,25 @@ public:
     void loadWeapon();
     void initBulletFireDelay();
 
+    // The weapon of a resource type: fire delay in frames, shell speed weight and the two sounds; null
+    // for a type without one.
+    struct WeaponSpec {
+        int fireDelayFrames;
+        float shellSpeedWeight;
+        const char* fireSound;
+        const char* explosionSound;
+    };
+    static const WeaponSpec* weaponSpec(int resType);
+
 private:
+    void launchShell();
+
     engine::Node* _bulletPos = nullptr;
     engine::Sprite* _footHold = nullptr;
     engine::Node* _shellParent = nullptr;
-    float _firstDelay = 0.0f;
-    float _timeToNextShot = -1.0f;
+    // The first delay, the time to the next shot, the time until the shell leaves and the period index.
+    UnitTimetable::ShotClock _clock;
     float _fireDelay = 0.0f;
-    float _timeToLaunch = -1.0f;
     int _periodCount = 0;
-    int _periodIndex = 0;
     std::vector<std::shared_ptr<CBullet>> _bullets;
 };

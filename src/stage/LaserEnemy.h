@@ -3,6 +3,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "stage/CUnitBase.h"
+#include "stage/UnitTimetable.h"
 
 #include <memory>
 
@@ -33,9 +34,8 @@ private:
     engine::Node* _beamNode = nullptr;
     engine::Node* _idleOnFireNode = nullptr;
     float _beamHalfWidth = 0.0f;
-    float _startDelay = 0.0f;
-    float _timeToNextSwitch = 0.0f;
+    // The start delay, the time to the next switch and the period index.
+    UnitTimetable::BeamClock _clock;
     int _periodCount = 0;
-    int _periodIndex = 0;
     engine::Rect _beamTestBox;
 };
