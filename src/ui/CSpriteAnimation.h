@@ -8,7 +8,7 @@
 #include <string>
 
 namespace engine {
-class FiniteTimeAction;
+class Animate;
 class Node;
 class Sprite;
 } // namespace engine
@@ -66,12 +66,15 @@ public:
     float getPlayTime() const;
 
 private:
+    // Cuts the grid image into frames of m_FrameSize and makes the sprite and the animation.
+    bool cutFrames(const std::string& path, float delay);
+
     engine::Sprite* m_Sprite = nullptr;
     engine::Node* m_Parent = nullptr;
     int m_InitialPlayMode = 0;
     bool m_IsLocked = false;
     // Runs the frames once; retained by this object.
-    engine::FiniteTimeAction* m_Animate = nullptr;
+    engine::Animate* m_Animate = nullptr;
     int m_Rows = 0;
     int m_Columns = 0;
     int m_FrameCount = 0;
