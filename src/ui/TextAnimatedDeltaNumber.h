@@ -23,6 +23,7 @@ public:
 private:
     TextAnimatedDeltaNumber() = default;
     void step(float dt);
+    void stopCounting();
 
     engine::ui::Text* m_Label = nullptr;
     float m_RemainingTime = 0.0f;
@@ -30,4 +31,7 @@ private:
     int m_InitialNumber = 0;
     int m_FromNumber = 0;
     int m_ToNumber = 0;
+    // The key of this object's own schedule; each count takes a fresh number from the counter, so that
+    // two live counters never cancel each other's schedule.
+    std::string m_ScheduleKey;
 };
