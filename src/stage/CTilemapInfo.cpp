@@ -10,6 +10,7 @@
 #include "engine/tilemap/TMXTiledMap.h"
 #include "framework/core/Log.h"
 #include "stage/InGameObjectInfo.h"
+#include "ui/UiUtil.h"
 
 #include <cmath>
 #include <cstring>
@@ -32,14 +33,6 @@ const char* const kObjectNames[] = {
 };
 
 #define STAGE_ASSERT_RECORD(what) g_error("%s function:%s line:%d %s\n", __FILE__, __func__, __LINE__, what)
-
-std::string metaInfoPath(GameMode mode) {
-    if (mode == 0 || mode == 1) {
-        return "background/adventure/aa_bg_64x64_metainfo.png";
-    }
-    STAGE_ASSERT_RECORD("getTileMetaInfoPath");
-    return {};
-}
 
 enObjectType objectTypeByName(const std::string& name) {
     for (int type = OBJECT_TYPE_PLAYER; type <= OBJECT_TYPE_NEUTRAL_OBJECT; ++type) {
@@ -199,7 +192,7 @@ bool CTilemapInfo::init() {
 }
 
 void CTilemapInfo::loadTileMetaInfo(GameMode mode) {
-    const std::string name = metaInfoPath(mode);
+    const std::string name = UiUtil::getTileMetaInfoPath(mode);
     engine::Image image;
     if (name.empty() ||
         !image.initWithImageFile(engine::FileUtils::getInstance()->fullPathForFilename(name))) {
