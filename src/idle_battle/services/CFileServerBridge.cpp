@@ -60,10 +60,8 @@ void CFileServerBridge::setTaskName(const std::string& taskName) {
         _taskName = taskName;
         return;
     }
-    if (taskName != _taskName) {
-        GameStop::Stop("file-server bridge \"" + _taskName + "\" was given a second task name \"" + taskName +
-                       "\"");
-    }
+    GameStop::Stop("file-server bridge \"" + _taskName + "\" was given a second task name \"" + taskName +
+                   "\"");
 }
 
 void CFileServerBridge::setServerDomain(const std::string& domain) {
@@ -172,13 +170,24 @@ void CFileServerBridge::refuseUnsafePendingFiles() {
 }
 
 void CFileServerBridge::startDownload() {
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::weak_ptr<int> generation;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        generation = _generation;
+        if (!startDownloadLocked()) {
+            return;
+        }
+    }
+    tellTaskCompleted(generation);
+}
+
+bool CFileServerBridge::startDownloadLocked() {
     // A paused task may have every remaining file in flight.
     bool hasFiles = !_pendingFiles.empty() || !_doneFiles.empty() || !_requestsByKey.empty();
     if (!_canStart || !hasFiles || _transport == nullptr) {
         GameStop::Stop("file-server bridge \"" + _taskName +
                        "\" cannot start: already running, without files or without a transport");
-        return;
+        return false;
     }
     refuseUnsafePendingFiles();
     _isPaused = false;
@@ -187,17 +196,12 @@ void CFileServerBridge::startDownload() {
     _totalFileCount = static_cast<int32_t>(_pendingFiles.size() + _doneFiles.size() + _requestsByKey.size() +
                                            _refusedFiles.size());
     if (_pendingFiles.empty() && _requestsByKey.empty()) {
-        if (isTaskDone()) {
-            tellTaskCompleted();
-        }
-        return;
+        return isTaskDone();
     }
     createLocalFolders();
     bool started = startRequests();
     // Files still on their way complete the task when they arrive.
-    if (!started && _freeRequestSlots != 0 && isTaskDone()) {
-        tellTaskCompleted();
-    }
+    return !started && _freeRequestSlots != 0 && isTaskDone();
 }
 
 void CFileServerBridge::createLocalFolders() {
@@ -271,7 +275,7 @@ bool CFileServerBridge::isCompleted() {
 }
 
 bool CFileServerBridge::isTaskDone() const {
-    return static_cast<int32_t>(_doneFiles.size()) == _totalFileCount;
+    return _requestsByKey.empty() && static_cast<int32_t>(_doneFiles.size()) == _totalFileCount;
 }
 
 void CFileServerBridge::requestHttpGet(DownloadFileObject* file) {
@@ -321,14 +325,25 @@ void CFileServerBridge::onRequestCompleted(const std::string& key, int statusCod
         downloadNextFile(true);
         return;
     }
-    std::lock_guard<std::mutex> lock(_mutex);
-    --_requestsInFlight;
-    _requestsByKey.erase(key);
-    _doneFiles.push_back(file);
-    downloadNextFileLocked();
-    tellFileCompleted(file);
-    if (isTaskDone()) {
-        tellTaskCompleted();
+    std::weak_ptr<int> generation;
+    std::string taskName;
+    bool taskDone = false;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        --_requestsInFlight;
+        _requestsByKey.erase(key);
+        _doneFiles.push_back(file);
+        downloadNextFileLocked();
+        generation = _generation;
+        taskName = _taskName;
+        taskDone = isTaskDone();
+    }
+    // The delegate hears it with the lock released, so that it may call back into the bridge.
+    if (_delegate != nullptr) {
+        _delegate->fileDownloadIsCompleted(taskName, file);
+    }
+    if (taskDone && !generation.expired()) {
+        tellTaskCompleted(generation);
     }
 }
 
@@ -389,14 +404,23 @@ void CFileServerBridge::downloadNextFileLocked() {
     ++_freeRequestSlots;
 }
 
-void CFileServerBridge::tellFileCompleted(DownloadFileObject* file) {
-    if (_delegate != nullptr) {
-        _delegate->fileDownloadIsCompleted(_taskName, file);
+void CFileServerBridge::tellTaskCompleted(const std::weak_ptr<int>& generation) {
+    // A delegate told of the last file may have reset or destroyed the bridge meanwhile; then the
+    // task it completed no longer exists.
+    if (generation.expired()) {
+        return;
     }
-}
-
-void CFileServerBridge::tellTaskCompleted() {
+    std::string taskName;
+    FileServerTaskInfo* info = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!isTaskDone()) {
+            return;
+        }
+        taskName = _taskName;
+        info = _taskInfo;
+    }
     if (_delegate != nullptr) {
-        _delegate->downloadTaskIsCompleted(_taskName, _taskInfo);
+        _delegate->downloadTaskIsCompleted(taskName, info);
     }
 }

@@ -27,7 +27,8 @@ public:
 // puts files whose request or write failed back at the end of the queue, and tells its delegate about
 // each finished file and the finished task. Misuse (a second start, files added once started, a second
 // task name) is an impossible state and stops the game. Answers that arrive after a reset, or after the
-// bridge is gone, are dropped.
+// bridge is gone, are dropped. The delegate is called with the bridge's lock released, so it may call
+// back into the bridge, even reset or destroy it.
 class CFileServerBridge {
 public:
     explicit CFileServerBridge(int maxRequests);
@@ -39,7 +40,7 @@ public:
     // Back to idle: the task info, every entry and the server are dropped; the task name stays.
     void reset();
 
-    // The first name sticks; a different second name stops the game.
+    // The first name sticks; any second call stops the game.
     void setTaskName(const std::string& taskName);
     const std::string& getTaskName() const { return _taskName; }
     // A trailing "/" is dropped.
@@ -88,6 +89,8 @@ private:
     // Such files are never requested; they stay counted, so the task does not report completion.
     void refuseUnsafePendingFiles();
     void deleteAllFiles();
+    // True when the task is complete at once and the delegate is to hear it.
+    bool startDownloadLocked();
     void createLocalFolders();
     // True when at least one request was sent.
     bool startRequests();
@@ -98,8 +101,9 @@ private:
     // Hands a freed request slot to the next pending file; takes the lock itself when asked.
     void downloadNextFile(bool lock);
     void downloadNextFileLocked();
-    void tellFileCompleted(DownloadFileObject* file);
-    void tellTaskCompleted();
+    // Tells the delegate of the finished task, unless the bridge was reset or destroyed since the
+    // generation was taken or the task is no longer done. Called without the lock.
+    void tellTaskCompleted(const std::weak_ptr<int>& generation);
     bool isTaskDone() const;
 
     CFileServerBridgeDelegate* _delegate = nullptr;

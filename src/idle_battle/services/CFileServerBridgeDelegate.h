@@ -11,8 +11,8 @@ public:
     virtual ~FileServerTaskInfo() = default;
 };
 
-// Told by the file-server bridge about its progress. Both calls come with the bridge's lock held, so
-// they must not call back into the bridge.
+// Told by the file-server bridge about its progress. Both calls come with the bridge's lock released,
+// so they may call back into the bridge.
 class CFileServerBridgeDelegate {
 public:
     virtual ~CFileServerBridgeDelegate() = default;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -66,6 +67,29 @@ public:
     FileServerTaskInfo* lastInfo = nullptr;
 };
 
+// A user that reads the progress on each file and starts over, or drops the bridge, when told.
+class CallingBackListener : public CFileServerBridgeDelegate {
+public:
+    void fileDownloadIsCompleted(const std::string&, DownloadFileObject*) override {
+        int done = 0;
+        int total = 0;
+        bridge->getDownloadState(done, total);
+        progress.push_back(done);
+        if (onFile) {
+            onFile();
+        }
+    }
+    void downloadTaskIsCompleted(const std::string&, FileServerTaskInfo*) override {
+        completedSeen.push_back(bridge->isCompleted());
+        bridge->reset();
+    }
+
+    CFileServerBridge* bridge = nullptr;
+    std::function<void()> onFile;
+    std::vector<int> progress;
+    std::vector<bool> completedSeen;
+};
+
 class CFileServerBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -112,13 +136,13 @@ protected:
 
 } // namespace
 
-TEST_F(CFileServerBridgeTest, KeepsItsFirstTaskNameAndStopsOnADifferentOne) {
+TEST_F(CFileServerBridgeTest, KeepsItsFirstTaskNameAndStopsOnAnySecondOne) {
     EXPECT_TRUE(bridge->init());
-    bridge->setTaskName("pelvane");
-    EXPECT_TRUE(stops.empty());
     bridge->setTaskName("other");
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_NE(stops[0].find("other"), std::string::npos);
+    bridge->setTaskName("pelvane");
+    EXPECT_EQ(stops.size(), 2u);
     EXPECT_EQ(bridge->getTaskName(), "pelvane");
 }
 
@@ -258,6 +282,37 @@ TEST_F(CFileServerBridgeTest, WorksWithoutADelegate) {
     transport.answerNext(200, "data");
     EXPECT_TRUE(bridge->isCompleted());
     EXPECT_EQ(read("dl/x.bin"), "data");
+}
+
+TEST_F(CFileServerBridgeTest, DelegateMayCallBackIntoTheBridge) {
+    CallingBackListener user;
+    user.bridge = bridge.get();
+    bridge->setDelegate(&user);
+    bridge->addFileToDownload("a.bin", "", "dl");
+    bridge->addFileToDownload("b.bin", "", "dl");
+    bridge->startDownload();
+    transport.answerNext(200, "a");
+    transport.answerNext(200, "b");
+    EXPECT_EQ(user.progress, (std::vector<int>{1, 2}));
+    ASSERT_EQ(user.completedSeen, std::vector<bool>{true});
+    EXPECT_FALSE(bridge->isDownloaderBegunOnce()) << "the delegate's reset took effect";
+
+    // A task that is complete at its start tells the delegate from within startDownload.
+    auto* skipped = new DownloadFileObject();
+    skipped->fileName = "c.bin";
+    skipped->isSkipped = true;
+    bridge->addFileToDownload(skipped);
+    bridge->startDownload();
+    EXPECT_EQ(user.completedSeen, (std::vector<bool>{true, true}));
+
+    // The owner may drop the bridge on a file notice; the task notice then never comes.
+    bridge->addFileToDownload("d.bin", "", "dl");
+    bridge->startDownload();
+    user.onFile = [this] { bridge.reset(); };
+    transport.answerNext(200, "d");
+    EXPECT_EQ(bridge, nullptr);
+    EXPECT_EQ(user.completedSeen.size(), 2u);
+    EXPECT_TRUE(stops.empty());
 }
 
 TEST_F(CFileServerBridgeTest, NamesThatLeaveTheirFolderAreNeverFetched) {
