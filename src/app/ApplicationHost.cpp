@@ -257,6 +257,7 @@ void ApplicationHost::Close() {
     // Writes still queued when the player quits are sent before the services go.
     if (std::shared_ptr<FirebaseDbManager> db = UserInfoManager::_firebaseDbManager) {
         db->flush();
+        db->setServices(nullptr, nullptr);
     }
     if (m_Application) {
         m_Application->Close();

@@ -48,6 +48,14 @@ FirebaseDbManager::~FirebaseDbManager() {
 }
 
 void FirebaseDbManager::setServices(services::Auth* auth, services::Database* database) {
+    // The listeners belong to the database they were attached to, which may go before this manager.
+    if (_database != nullptr && database != _database) {
+        for (const auto& [id, listener] : _listeners) {
+            _database->removeValueListener(id);
+        }
+        _listeners.clear();
+        _listenedPaths.clear();
+    }
     _auth = auth;
     _database = database;
 }

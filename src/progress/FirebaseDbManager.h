@@ -61,7 +61,8 @@ public:
     FirebaseDbManager(const FirebaseDbManager&) = delete;
     FirebaseDbManager& operator=(const FirebaseDbManager&) = delete;
 
-    // The services the queue works on, handed over by the start-up before lazyInit; not owned.
+    // The services the queue works on, handed over by the start-up before lazyInit; not owned. Handing
+    // over others (or none, before the services go) detaches the listeners from the old database.
     void setServices(services::Auth* auth, services::Database* database);
 
     // A second call stops the game.

@@ -416,6 +416,16 @@ TEST_F(FirebaseDbManagerTest, DebugToolsWaitForTheFullQueryAndListenOncePerPath)
     EXPECT_EQ(count(debugLines, "ValueListener::OnValueChanged"), 1);
     queue->push("users");
     EXPECT_EQ(stops.size(), 1u);
+
+    // Before the services go, the listener leaves the database: a later change reaches nobody.
+    queue->setServices(nullptr, nullptr);
+    auto written = database->set("/users/player_1/item/index_12/amount", DbValue(1));
+    ASSERT_TRUE(runUntil([&] { return written.isComplete(); }));
+    database->waitUntilIdle();
+    for (int i = 0; i < 10; ++i) {
+        frames.runFrame();
+    }
+    EXPECT_EQ(count(debugLines, "ValueListener::OnValueChanged"), 1);
 }
 
 } // namespace
