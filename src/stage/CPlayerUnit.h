@@ -69,7 +69,18 @@ private:
     void checkSpellUse();
     void procCollision();
     void calculatePositionVars(const engine::Vec2& target, bool forced);
-    void updateFacing(float dt);
+    // Turns the picture toward the target rotation; held on ice while the freeze is not idle, unless
+    // forced.
+    void updateFacing(bool forced);
+    engine::Vec2 kitPosition() const;
+    int spellUseState(enSpellName spell) const;
+    float boosterMultiplier() const;
+    void becomeIdle();
+    void updateSpellTimers(float dt);
+    void startTimedSpell(enSpellName spell);
+    void moveOnTile(engine::Vec2 p, float dt, bool rewinding);
+    void slide(engine::Vec2& p, float dt, float zoom);
+    void walk(engine::Vec2& p, float dt, float zoom);
     void playNextCsbAnimation(int from, int to);
     void doPortalAction(std::shared_ptr<InGameObjectInfo> record);
     void beforePortalActionIsEnded(int resType);

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class ActionTimeline;
 class Node;
 namespace ui {
 class LoadingBar;
@@ -42,6 +43,9 @@ protected:
     PlayerKit();
 
 private:
+    void findSpellNodes(int slot);
+    static engine::ActionTimeline* GetTimelineOf(engine::Node* node);
+
     engine::Node* _fakeRoot = nullptr;
     engine::Node* _nonRotationNode = nullptr;
     engine::Node* _rotationNode = nullptr;
