@@ -23,7 +23,7 @@ namespace {
 // A layer that writes down the menu events it receives.
 class RecordingLayer : public LayerBase {
 public:
-    RecordingLayer() = default;
+    RecordingLayer() { m_CsbPath = "recording_layer.csb"; }
     void OnMenuPressBegan(const std::string& name) override { log.push_back("began " + name); }
     void OnMenuPressEnded(const std::string& name) override { log.push_back("ended " + name); }
     void ProcMenu(const std::string& name) override { log.push_back("menu " + name); }
@@ -35,6 +35,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({dir.path(), ORVIK_RES_DIR});
+        dir.write("recording_layer.csb",
+                  R"(<?xml version="1.0"?><Csb version="1"><Node name="root"/></Csb>)");
         layer = new RecordingLayer();
         ASSERT_TRUE(layer->init());
         layer->autorelease();
