@@ -1,5 +1,9 @@
 #include "app/CSoundManager.h"
 
+#include "app/CEnv.h"
+#include "progress/CUserManager.h"
+#include "progress/UserDbKeys.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,7 +11,31 @@ namespace {
 const char* const kBgmPrefix = "sound/bgm/";
 const char* const kEffectPrefix = "sound/fx/";
 
+// The player's record, which mirrors the switches and volumes; absent before it is created.
+CUserManager* userManager() {
+    return CSingletonBase<CEnv>::getInstance()->getUserManager();
+}
+
+void saveSetting(const std::string& field, bool save) {
+    if (CUserManager* user = userManager(); user != nullptr && save) {
+        user->setDataToServer(DbKey::SETTING, field);
+    }
+}
+
 } // namespace
+
+bool CSoundManager::init() {
+    CUserManager* user = userManager();
+    if (user == nullptr) {
+        return true;
+    }
+    const SettingDb setting = user->getSettingDb();
+    setBgmOn(setting.bgm_on, true);
+    setEffectOn(setting.effect_on, true);
+    setBgmVolume(setting.bgm_volume, true);
+    setEffectVolume(setting.effect_volume, true);
+    return true;
+}
 
 CSoundManager::CSoundManager() {
     // Without a sound device the engine runs silently and every call still behaves, so a device that
@@ -31,6 +59,10 @@ uint32_t CSoundManager::getNameKey(const std::string& name) {
 }
 
 void CSoundManager::setBgmOn(bool on, bool save) {
+    if (CUserManager* user = userManager()) {
+        user->getSettingDb().bgm_on = on;
+    }
+    saveSetting(DbKey::BGM_ON, save);
     m_IsBgmOn = on;
     if (!on) {
         stopAllBgms("");
@@ -38,11 +70,19 @@ void CSoundManager::setBgmOn(bool on, bool save) {
 }
 
 void CSoundManager::setEffectOn(bool on, bool save) {
+    if (CUserManager* user = userManager()) {
+        user->getSettingDb().effect_on = on;
+    }
+    saveSetting(DbKey::EFFECT_ON, save);
     m_IsEffectOn = on;
 }
 
 void CSoundManager::setBgmVolume(int volume, bool save) {
     volume = std::clamp(volume, 0, 100);
+    if (CUserManager* user = userManager()) {
+        user->getSettingDb().bgm_volume = volume;
+    }
+    saveSetting(DbKey::BGM_VOLUME, save);
     m_BgmVolume = static_cast<float>(volume) / 100.0f;
     std::vector<int> channels;
     {
@@ -58,6 +98,10 @@ void CSoundManager::setBgmVolume(int volume, bool save) {
 
 void CSoundManager::setEffectVolume(int volume, bool save) {
     volume = std::clamp(volume, 0, 100);
+    if (CUserManager* user = userManager()) {
+        user->getSettingDb().effect_volume = volume;
+    }
+    saveSetting(DbKey::EFFECT_VOLUME, save);
     m_EffectVolume = static_cast<float>(volume) / 100.0f;
 }
 
