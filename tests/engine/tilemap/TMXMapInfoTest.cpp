@@ -166,9 +166,9 @@ TEST(TMXMapInfoTest, NamesInAMapStayInsideTheResourceFolder) {
     };
     dir.write("outside.tsx", "<tileset name=\"o\" tilewidth=\"8\" tileheight=\"8\"/>");
     dir.write(
-        "res/shared/ok.tsx",
+        "res/tilesets/ok.tsx",
         "<tileset name=\"ok\" tilewidth=\"8\" tileheight=\"8\"><image source=\"../pics/t.png\"/></tileset>");
-    dir.write("res/maps/up.tmx", withTileset("../shared/ok.tsx"));
+    dir.write("res/maps/up.tmx", withTileset("../tilesets/ok.tsx"));
     dir.write("res/maps/out.tmx", withTileset("../../outside.tsx"));
     dir.write("res/maps/abs.tmx", withTileset(dir.path() + "outside.tsx"));
     FileUtils::getInstance()->setSearchPaths({dir.path() + "res"});
