@@ -1,15 +1,13 @@
 #include "engine/layout/Easing.h"
 
+#include "engine/actions/Tween.h"
+
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace engine::layout {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;
 
 struct EaseName {
     std::string_view name;
@@ -31,25 +29,11 @@ constexpr std::array<EaseName, 23> kNames{{
     {"bounceInOut", Ease::BounceInOut},
 }};
 
-float bounceOut(float t) {
-    if (t < 1 / 2.75f) {
-        return 7.5625f * t * t;
-    }
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
+// The curves the ease actions use serve the keyframes too; the elastic ones swing with this period.
+constexpr float kElasticPeriod = 0.3f;
 
 float elasticOut(float t) {
-    constexpr float period = 0.3f;
-    return std::pow(2.0f, -10 * t) * std::sin((t - period / 4) * (2 * kPi) / period) + 1;
+    return tween::elasticEaseOut(t, kElasticPeriod);
 }
 
 // The in-out form of a curve: the in half, then the out half mirrored.
@@ -61,13 +45,13 @@ float expoIn(float t) {
     return std::pow(2.0f, 10 * (t - 1)) - 0.001f * (1 - t);
 }
 float backIn(float t) {
-    return t * t * ((kBack + 1) * t - kBack);
+    return tween::backEaseIn(t);
 }
 float elasticIn(float t) {
     return 1 - elasticOut(1 - t);
 }
 float bounceIn(float t) {
-    return 1 - bounceOut(1 - t);
+    return tween::bounceEaseIn(t);
 }
 
 float curve(Ease ease, float t) {
@@ -77,11 +61,11 @@ float curve(Ease ease, float t) {
     case Ease::Hold:
         return 0;
     case Ease::SineIn:
-        return 1 - std::cos(t * kPi / 2);
+        return tween::sineEaseIn(t);
     case Ease::SineOut:
-        return std::sin(t * kPi / 2);
+        return tween::sineEaseOut(t);
     case Ease::SineInOut:
-        return -(std::cos(kPi * t) - 1) / 2;
+        return tween::sineEaseInOut(t);
     case Ease::QuadIn:
         return t * t;
     case Ease::QuadOut:
@@ -115,7 +99,7 @@ float curve(Ease ease, float t) {
     case Ease::BounceIn:
         return bounceIn(t);
     case Ease::BounceOut:
-        return bounceOut(t);
+        return tween::bounceEaseOut(t);
     case Ease::BounceInOut:
         return inOut(t, bounceIn);
     }
