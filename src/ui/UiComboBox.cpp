@@ -26,7 +26,9 @@ UiComboBox* UiComboBox::create(engine::ui::Widget* widget) {
         return nullptr;
     }
     box->autorelease();
+    // Held, so that the box can take its click listener back whichever of the two goes first.
     box->m_Root = widget;
+    widget->retain();
     box->m_SelectedLabel = widget->getChildByName<engine::ui::Text>("text_selected");
     box->m_Background = widget->getChildByName<engine::ui::ImageView>("img_combo_bg");
     box->m_ItemList = widget->getChildByName<engine::ui::ListView>("list_spread_menu");
@@ -55,6 +57,7 @@ UiComboBox* UiComboBox::create(engine::ui::Widget* widget) {
 UiComboBox::~UiComboBox() {
     if (m_Root != nullptr) {
         m_Root->addClickEventListener(nullptr);
+        m_Root->release();
     }
 }
 

@@ -51,7 +51,7 @@ enum SpriteAniType {
 };
 
 // The two states of an on/off toggle.
-enum SliderButtonState {
+enum SliderButtonState : int {
     SLIDER_BUTTON_STATE_OFF = 0,
     SLIDER_BUTTON_STATE_ON = 1,
 };

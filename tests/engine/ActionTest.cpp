@@ -312,7 +312,8 @@ struct FrameStrip {
 TEST_F(ActionTest, AnimateStepsASpriteThroughItsFramesOnceOrForever) {
     Scene* scene = runScene();
     FrameStrip strip;
-    SpriteFrame* original = SpriteFrame::createWithTexture(nullptr, Rect(0, 50, 10, 10));
+    // Held here, since the pool lets go of it after the first frame.
+    const RefPtr<SpriteFrame> original(SpriteFrame::createWithTexture(nullptr, Rect(0, 50, 10, 10)));
     struct Case {
         const char* what;
         bool forever;
@@ -327,7 +328,7 @@ TEST_F(ActionTest, AnimateStepsASpriteThroughItsFramesOnceOrForever) {
     };
     for (const auto& c : cases) {
         Sprite* sprite = Sprite::create();
-        sprite->setSpriteFrame(original);
+        sprite->setSpriteFrame(original.get());
         scene->addChild(sprite);
         strip.animation->setRestoreOriginalFrame(c.restore);
         Animate* animate = Animate::create(strip.animation.get());

@@ -223,7 +223,7 @@ TEST_F(FirebaseDbManagerTest, EveryWritersChangeIsOnDiskAfterARestart) {
     EXPECT_EQ(loaded.tutorials, (std::map<int, int>{{0, 1}, {1, 0}, {2, 1}}));
     EXPECT_EQ(loaded.lastVisitTime, 1234);
     EXPECT_TRUE(loaded.reviewAnswered);
-    EXPECT_EQ(loaded.usedCoupons, db.usedCoupons);
+    EXPECT_EQ(loaded.usedCoupons, (std::set<std::string>{"SPRING", "FOX"}));
     EXPECT_FALSE(loaded.autoUseIngameItems[0]);
     EXPECT_TRUE(loaded.autoUseIngameItems[1]);
     EXPECT_FALSE(loaded.setting.right_joystick);
