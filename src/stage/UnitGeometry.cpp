@@ -1,5 +1,7 @@
 #include "stage/UnitGeometry.h"
 
+#include "stage/CTilemapInfo.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,31 +42,7 @@ bool wideRectHit(const engine::Rect& rect, float playerRadius, const engine::Vec
 
 enDirection nearestDirection(const engine::Vec2& a, const engine::Vec2& b) {
     const double angle = std::atan2(static_cast<double>(a.y - b.y), static_cast<double>(a.x - b.x));
-    if (angle >= -0.41 && angle < 0.395) {
-        return DIRECTION_EAST;
-    }
-    if (angle >= 0.395 && angle < 1.18) {
-        return DIRECTION_NORTH_EAST;
-    }
-    if (angle >= 1.18 && angle < 1.965) {
-        return DIRECTION_NORTH;
-    }
-    if (angle >= 1.965 && angle < 2.75) {
-        return DIRECTION_NORTH_WEST;
-    }
-    if (angle >= 2.75 || angle < -2.75) {
-        return DIRECTION_WEST;
-    }
-    if (angle >= -2.75 && angle < -1.965) {
-        return DIRECTION_SOUTH_WEST;
-    }
-    if (angle >= -1.965 && angle < -1.195) {
-        return DIRECTION_SOUTH;
-    }
-    if (angle >= -1.195 && angle < -0.41) {
-        return DIRECTION_SOUTH_EAST;
-    }
-    return DIRECTION_NONE;
+    return CTilemapInfo::getNearestDirection(angle);
 }
 
 float rotationOfDirection(const engine::Vec2& direction) {
