@@ -19,7 +19,14 @@ class TMXTiledMap;
 class Touch;
 } // namespace engine
 
+namespace ActionGame {
+class NotifyCommonMessage;
+}
+
 class CFixedPortal;
+class CsbPlayer;
+class EnemyKit;
+class InGameMinimap;
 class CGameStatus;
 class CPlayerUnit;
 class CSpriteAnimation;
@@ -123,9 +130,42 @@ protected:
     LayerInGame();
 
 private:
+    static float clampToBounds(float value, float lowest, float highest);
+    static bool isEnemy(enObjectType type);
+
+    // Set-up.
+    void enableKeypad();
+    std::shared_ptr<DataDungeon> findDungeonRow();
+    void createRule();
+    void createControls();
+    void checkInGameTutorials();
+    InGameMinimap* minimap() const;
+    std::shared_ptr<CUnitBase> createUnit(const std::shared_ptr<InGameObjectInfo>& record, CsbPlayer* main,
+                                          CsbPlayer* second, EnemyKit* kit);
+    std::shared_ptr<CUnitBase> createPortal(const std::shared_ptr<InGameObjectInfo>& record, CsbPlayer* main,
+                                            CsbPlayer* second);
+
+    // The frame loop and the end.
+    void updateBanner(float dt);
+    enTileType updatePlayerTile(enTileType previous);
+    void gotItem(int kind);
+    void procHit();
+    void showResultPopup(const std::string& name);
+
+    // Input and messages.
+    bool isSpellActive(enSpellName spell) const;
     // Whether the freeze spell of the current character is active.
     bool isFreezeActive() const;
+    bool isCheatConsoleVisible() const;
     void steerPlayer();
+    void aimPlayer(const engine::Vec2& unit);
+    void stopPlayer();
+    void releaseJoystickTouch();
+    void jumpToClearPoint();
+    bool handleCommonMessage(const ActionGame::NotifyCommonMessage& message);
+    bool handleTutorialMessage(const std::shared_ptr<Messaging::Message>& message);
+    void skillLevelChanged(UpgradeName name);
+    void portalActionEnded(int resType);
     void moveSpecialPortalsTo(const engine::Vec2& destination);
     void setCharacterPosFromNeutralObject(std::shared_ptr<Messaging::Message> message);
 
