@@ -13,6 +13,9 @@
 namespace Messaging {
 class Message;
 }
+namespace ActionGame {
+class NotifyCommonMessage;
+}
 
 class DataTutorialFlow;
 class LayerInGame;
@@ -67,8 +70,24 @@ public:
 
 private:
     bool isRunningOrPrechecked() const { return _isRunning || _isPrechecked; }
+    const DataTutorialFlow* currentStep() const;
     bool passesStartCondition(int key, TutorialStartType type, const std::string& argument) const;
+    void processDialogStep(const DataTutorialFlow& step);
     void processFunctionStep(const std::vector<std::string>& arguments);
+    // False, after stopping the game, while no in-game layer is registered.
+    bool needsInGameLayer(const std::string& name);
+    // Logs arguments that do not fit; false, with the step ended, when fewer than needed are given.
+    bool hasArguments(const std::vector<std::string>& arguments, size_t needed, bool exact);
+    void showNavigation(const std::string& name, const std::vector<std::string>& arguments);
+    void loadInGame(const std::vector<std::string>& arguments);
+    static bool isInGameUiFunction(const std::string& name);
+    void applyInGameUiFunction(const std::string& name);
+    void playVideo(const std::vector<std::string>& arguments);
+    void setSpellLevelToMax(const std::vector<std::string>& arguments);
+    void resetTutorialState(const std::vector<std::string>& arguments);
+    void announceFunction(const std::string& name, const std::vector<std::string>& arguments);
+    bool isExpectedStepEnd(const Util::String& text, const DataTutorialFlow* step) const;
+    bool matchesWaitedTrigger(const ActionGame::NotifyCommonMessage& message) const;
     void advance();
 
     int _currentKey = -1;
@@ -85,6 +104,9 @@ private:
     float _delayDuration = 0.0f;
     std::string _waitedTriggerName;
     std::vector<std::string> _waitedTriggerArguments;
+    // The tutorial and step that wait for the trigger.
+    int _waitedTriggerKey = -1;
+    int _waitedTriggerStep = -1;
     bool _isWaitingMaterialItems = false;
     std::map<int, int> _materialItems;
     std::map<Util::String, Util::Variant> _reservedData;
