@@ -1,0 +1,156 @@
+#include "app/CEnv.h"
+#include "app/GameStop.h"
+#include "data/DataDungeon.h"
+#include "data/DataDungeonList.h"
+#include "data/ResourceManager.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CsbLoader.h"
+#include "engine/scene/Node.h"
+#include "engine/tilemap/TMXMapInfo.h"
+#include "framework/util/StringUtil.h"
+#include "stage/CTilemapInfo.h"
+#include "stage/InGameObjectInfo.h"
+#include "ui/UiUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+// The stages the game ships, checked as the in-game layer will read them: the row's files exist, the
+// map is large enough, every object stands on safe ground, the objects a stage needs are there and
+// every unit's picture loads with a square collision box.
+namespace {
+
+const char* const kShippedStages[] = {"aa010001"};
+
+class ShippedStage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        files = engine::FileUtils::getInstance();
+        keptPaths = files->getSearchPaths();
+        files->setSearchPaths({ORVIK_RES_DIR});
+        keptTileSize = CEnv::getInstance()->getTileSize();
+        CEnv::getInstance()->setTileSize(64, 64);
+        GameStop::SetHook([this](const std::string& reason) { stops.push_back(reason); });
+
+        ResourceManager* tables = CSingletonBase<ResourceManager>::getInstance();
+        tables->LoadScriptData(false);
+        const auto& list = tables->m_DataDungeonList;
+        ASSERT_NE(list, nullptr);
+        const int index = list->dungeonList.FindIndex(Util::String(GetParam()));
+        ASSERT_GE(index, 0) << "no row for " << GetParam();
+        row = list->dungeonList.ValueAtIndex(index);
+        ASSERT_GT(row->stageList.Size(), 0);
+
+        ASSERT_TRUE(tilemap.init());
+        map = engine::TMXMapInfo::create(
+            files->fullPathForFilename(formatA("background/%s.tmx", row->stageList[0].c_str())));
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(tilemap.loadTmx(*map));
+        ASSERT_TRUE(stops.empty()) << stops.front();
+    }
+    void TearDown() override {
+        GameStop::SetHook({});
+        files->setSearchPaths(keptPaths);
+        CEnv::getInstance()->setTileSize(int(keptTileSize.width), int(keptTileSize.height));
+    }
+
+    std::vector<std::shared_ptr<InGameObjectInfo>> records() const {
+        std::vector<std::shared_ptr<InGameObjectInfo>> all;
+        for (const auto& [type, record] : *tilemap.tmxInfo()->stageMap.at(0)) {
+            all.push_back(record);
+        }
+        return all;
+    }
+
+    size_t countOf(enObjectType type, int resType = -1) const {
+        size_t count = 0;
+        for (const auto& record : records()) {
+            count += record->type == type && (resType < 0 || record->resType == resType) ? 1 : 0;
+        }
+        return count;
+    }
+
+    engine::FileUtils* files = nullptr;
+    std::vector<std::string> keptPaths;
+    engine::Size keptTileSize;
+    std::vector<std::string> stops;
+    std::shared_ptr<DataDungeon> row;
+    CTilemapInfo tilemap;
+    std::unique_ptr<engine::TMXMapInfo> map;
+};
+
+TEST_P(ShippedStage, LayoutHoldsItsMapAndTheMapCoversTheWindow) {
+    engine::Node* layout =
+        engine::CsbLoader::createNode(formatA("background/%s.csb", row->stageList[0].c_str()));
+    ASSERT_NE(layout, nullptr) << engine::CsbLoader::getLastError();
+    EXPECT_NE(layout->getChildByName("tmx"), nullptr);
+    const engine::Size size = tilemap.tmxInfo()->pixelSize;
+    EXPECT_GE(size.width, 1280.0f);
+    EXPECT_GE(size.height, 720.0f);
+}
+
+TEST_P(ShippedStage, HasOneStartOneGoalAndTheHiddenRescuePortal) {
+    EXPECT_EQ(countOf(OBJECT_TYPE_START_POINT), 1u);
+    EXPECT_EQ(countOf(OBJECT_TYPE_PLAYER), 1u);
+    EXPECT_EQ(countOf(OBJECT_TYPE_CLEAR_POINT), 1u);
+    EXPECT_EQ(countOf(OBJECT_TYPE_FIXED_PORTAL, 1), 1u);
+    for (const auto& record : records()) {
+        EXPECT_NE(record->type, OBJECT_TYPE_NONE);
+        if (record->type == OBJECT_TYPE_FIXED_PORTAL || record->type == OBJECT_TYPE_JUMP_POINT ||
+            record->type == OBJECT_TYPE_LASER_ENEMY || record->type == OBJECT_TYPE_WEAPON_ENEMY) {
+            EXPECT_EQ(record->points.size(), 2u) << "object of type " << record->type;
+        }
+        if (record->type == OBJECT_TYPE_LASER_ENEMY || record->type == OBJECT_TYPE_WEAPON_ENEMY) {
+            EXPECT_FALSE(record->weaponPeriods.empty()) << "object of type " << record->type;
+        }
+    }
+}
+
+TEST_P(ShippedStage, EveryObjectStandsOnSafeGround) {
+    for (const auto& record : records()) {
+        // The tutorial's copy of the rescue portal is placed by the game, not by the map.
+        if (record->type == OBJECT_TYPE_FIXED_PORTAL && record->resType == 2) {
+            continue;
+        }
+        for (const engine::Vec2& p : record->points) {
+            EXPECT_NE(tilemap.getTileType(p), TILE_TYPE_DEADLY)
+                << "object of type " << record->type << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_P(ShippedStage, EveryUnitPictureLoadsWithASquareCollisionBox) {
+    std::vector<std::string> paths = {UiUtil::getPlayerCsbPath(CHARACTER_NAME_0),
+                                      "game_object/player_kit.csb"};
+    for (const auto& record : records()) {
+        if (record->type == OBJECT_TYPE_PLAYER) {
+            continue;
+        }
+        paths.push_back(UiUtil::getInGameObjectCsbPath(record));
+        const std::string second = UiUtil::getInGameObjectSubCsbPath(record);
+        if (!second.empty()) {
+            paths.push_back(second);
+        }
+    }
+    for (const std::string& path : paths) {
+        engine::Node* root = engine::CsbLoader::createNode(path);
+        ASSERT_NE(root, nullptr) << path << ": " << engine::CsbLoader::getLastError();
+        // A unit's picture plays its timeline; a layout without one cannot be shown.
+        EXPECT_NE(engine::CsbLoader::createTimeline(path), nullptr) << path << " has no timeline";
+        if (path != "game_object/player_kit.csb") {
+            engine::Node* box = root->getChildByName("collision_rect");
+            ASSERT_NE(box, nullptr) << path;
+            const engine::Rect bounds = box->getBoundingBox();
+            EXPECT_GT(bounds.size.width, 0.0f) << path;
+            EXPECT_LT(std::fabs(bounds.size.width - bounds.size.height), 0.001f) << path;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::ValuesIn(kShippedStages));
+
+} // namespace
