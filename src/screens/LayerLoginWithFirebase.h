@@ -16,6 +16,11 @@ class LoadingBar;
 } // namespace ui
 } // namespace engine
 
+namespace services {
+class Analytics;
+class Auth;
+} // namespace services
+
 class UiCommonLongButton;
 class UiEditBox;
 
@@ -64,6 +69,16 @@ public:
     // The highest target any screen of this kind has reached in this run; the target never falls,
     // also across failed sign-ins.
     static inline float _maxProgressTarget = -1.0f;
+    // Whether the record's queue has been started in this run; it starts once.
+    static inline bool _isDbManagerInitialised = false;
+
+    // The sign-in and analytics services the screen talks to, handed over by the start-up; not owned.
+    static void SetServices(services::Auth* auth, services::Analytics* analytics) {
+        _auth = auth;
+        _analytics = analytics;
+    }
+    static inline services::Auth* _auth = nullptr;
+    static inline services::Analytics* _analytics = nullptr;
 
 protected:
     LayerLoginWithFirebase();

@@ -24,6 +24,13 @@ const ScreenLayout kLayouts[] = {
       "csb_btn_achievement", "csb_gift_mark_loop", "csb_btn_ranking", "text_title", "text_main_title",
       "text_sub_title"},
      {"show"}},
+    {"splash/logo.csb", {}, {"logo"}},
+    {"loading/loading.csb", {"text_percent", "progress_bar", "image_loading", "text_tip"}, {"show"}},
+    {"splash/login_with_firebase.csb",
+     {"csb_register_button", "csb_login_button", "btn_logout", "btn_login_with_google_play",
+      "node_email/img_editbox_rect", "node_email/text_editbox_font", "node_password/img_editbox_rect",
+      "node_password/text_editbox_font", "node_progress/progress_loading"},
+     {"show"}},
 };
 
 // Layout faults that do not stop the loader (a missing picture, an unknown clip) are written down.
