@@ -20,7 +20,9 @@ std::shared_ptr<CJumpingPoint> CJumpingPoint::createObject(std::shared_ptr<InGam
     auto unit = std::make_shared<CJumpingPoint>(record, picture, landingPicture);
     for (CsbPlayer* p : {picture, landingPicture}) {
         if (p != nullptr) {
-            p->setScale(kPadScale);
+            // The layout's root is scaled, not the picture's layer, which would scale about the
+            // window's centre and move the pad away from its point.
+            p->getNode()->setScale(kPadScale);
         }
     }
     const engine::Vec2 position = UnitPicture::point(*record, 0);

@@ -21,7 +21,9 @@ std::shared_ptr<CMovingEnemy> CMovingEnemy::createObject(std::shared_ptr<InGameO
                                                          CsbPlayer* picture) {
     auto unit = std::make_shared<CMovingEnemy>(record, picture);
     if (picture != nullptr) {
-        picture->setScale(0.5f);
+        // The layout's root is scaled, not the picture's layer, which would scale about the window's
+        // centre and draw the enemy away from where it hits.
+        picture->getNode()->setScale(0.5f);
     }
     unit->setPosition(UnitPicture::point(*record, 0));
     unit->setRadius(UnitPicture::squareSide(UnitPicture::collisionBox(picture)) / 4.0f);

@@ -74,7 +74,7 @@ TEST_F(EnemyUnits, MovingEnemyWaitsHiddenThenWalksItsOpenPathAndRestarts) {
     enemy->setPlayerRadius(5.0f);
     enemy->beginAction();
     EXPECT_FLOAT_EQ(pic->getTimeSpeed(), 2.0f);
-    EXPECT_FLOAT_EQ(pic->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(pic->getNode()->getScale(), 0.5f);
     EXPECT_FLOAT_EQ(enemy->getRadius(), 10.0f); // a quarter of the 40-pixel box
 
     int frame = 0;

@@ -5,6 +5,7 @@
 #include "stage/CFixedEnemy.h"
 #include "stage/CFixedPortal.h"
 #include "stage/CJumpingPoint.h"
+#include "stage/CMovingEnemy.h"
 #include "stage/InGameObjectInfo.h"
 #include "ui/CsbPlayer.h"
 
@@ -92,6 +93,31 @@ TEST_F(StageObjects, JumpPadIsASquareOfTheScaledBoxAroundItsPoint) {
     EXPECT_FALSE(unit->checkCollision(Vec2(212.5f, 200.0f)));
     EXPECT_EQ(pad->getLastPlayedAniName(), "do");
     EXPECT_TRUE(unit->checkCollision(Vec2(200.0f, 200.0f))) << "a pad stays on after a jump";
+}
+
+TEST_F(StageObjects, ScaledPicturesAreDrawnWhereTheirUnitsStand) {
+    CsbPlayer* landing = picture();
+    CsbPlayer* pad = picture();
+    auto jump = CJumpingPoint::createObject(
+        record(OBJECT_TYPE_JUMP_POINT, {{200.0f, 200.0f}, {200.0f, 400.0f}}), pad, landing);
+    CsbPlayer* urchin = picture();
+    auto enemy = CMovingEnemy::createObject(record(OBJECT_TYPE_MOVING_ENEMY, {{900.0f, 100.0f}}), urchin);
+    struct Case {
+        CsbPlayer* picture;
+        Vec2 where;
+        float scale;
+    };
+    for (const Case& c : {Case{pad, {200.0f, 200.0f}, 0.6f}, Case{landing, {200.0f, 400.0f}, 0.6f},
+                          Case{urchin, {900.0f, 100.0f}, 0.5f}}) {
+        engine::Node* root = c.picture->getNode();
+        const Vec2 drawn = root->convertToWorldSpace(Vec2::ZERO);
+        EXPECT_NEAR(drawn.x, c.where.x, 0.01f);
+        EXPECT_NEAR(drawn.y, c.where.y, 0.01f);
+        const Vec2 unit = root->convertToWorldSpace(Vec2(1.0f, 0.0f)) - drawn;
+        EXPECT_NEAR(unit.length(), c.scale, 0.001f);
+    }
+    EXPECT_EQ(enemy->getPosition(), Vec2(900.0f, 100.0f));
+    EXPECT_EQ(jump->getPosition(), Vec2(200.0f, 200.0f));
 }
 
 TEST_F(StageObjects, HiddenPortalIsHarmlessUntilShownWherePlaced) {
