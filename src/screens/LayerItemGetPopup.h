@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -47,8 +48,13 @@ protected:
     friend class LayerBase;
 
 private:
+    // The distinct items to show, at most as many as the largest group holds; more are not shown.
+    int shownGroupSize() const;
+
     // ItemIndex to amount.
     std::map<int, int> m_Items;
+    // The distinct item indexes in the order they were given.
+    std::vector<int> m_ShownItems;
     // By the number of items a group shows, from 1.
     std::map<int, engine::Node*> m_ItemGroups;
     std::map<int, std::deque<ItemUi>> m_GroupContents;

@@ -1,0 +1,90 @@
+#include "../ui/UiTestSupport.h"
+
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CsbLoader.h"
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A shipped layout with the nodes its screen looks up and the clips it plays.
+struct LayoutNeeds {
+    const char* file;
+    std::vector<std::string> nodes;
+    std::vector<std::string> clips;
+};
+
+std::vector<std::string> numbered(const std::string& format, int from, int to) {
+    std::vector<std::string> names;
+    for (int i = from; i <= to; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, format.c_str(), i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<LayoutNeeds>& layouts() {
+    static const std::vector<LayoutNeeds> needs = {
+        {"common/popup/simple_info_popup.csb",
+         {"csb_btn_close", "text_title", "text_info"},
+         {"show", "close"}},
+        {"stage_list/item_info_popup.csb",
+         {"csb_btn_close", "node_item_0", "node_item_1", "img_item_icon", "text_desc"},
+         {"show", "close"}},
+        {"out_game/item_get.csb",
+         join(join({"node_sub_effects", "node_pos_0", "text_desc", "img_btn_close"},
+                   numbered("node_for_%d", 1, 4)),
+              {"csb_item_icon", "node_effect"}),
+         {"show", "close"}},
+    };
+    return needs;
+}
+
+class AdventureLayouts : public uitest::UiTest {};
+
+TEST_F(AdventureLayouts, EveryLayoutHoldsItsNodesAndClips) {
+    for (const LayoutNeeds& layout : layouts()) {
+        SCOPED_TRACE(layout.file);
+        engine::Node* root = engine::CsbLoader::createNode(layout.file);
+        ASSERT_NE(root, nullptr) << engine::CsbLoader::getLastError();
+        scene->addChild(root);
+        for (const std::string& name : layout.nodes) {
+            EXPECT_NE(root->getChildByName(name), nullptr) << name;
+        }
+        engine::ActionTimeline* timeline = engine::CsbLoader::createTimeline(layout.file);
+        ASSERT_NE(timeline, nullptr);
+        for (const std::string& clip : layout.clips) {
+            EXPECT_TRUE(timeline->IsAnimationInfoExists(clip)) << clip;
+        }
+    }
+}
+
+TEST_F(AdventureLayouts, ItemGroupsHoldOneSlotPerItem) {
+    engine::Node* root = engine::CsbLoader::createNode("out_game/item_get.csb");
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    for (int n = 1; n <= 4; ++n) {
+        engine::Node* group = root->getChildByName("node_for_" + std::to_string(n));
+        ASSERT_NE(group, nullptr);
+        for (int k = 0; k < n; ++k) {
+            engine::Node* slot = group->getChildByName("node_item_" + std::to_string(k));
+            ASSERT_NE(slot, nullptr) << n << "/" << k;
+            EXPECT_NE(slot->getChildByName("csb_item_icon"), nullptr);
+            EXPECT_NE(slot->getChildByName("node_effect"), nullptr);
+        }
+        EXPECT_EQ(group->getChildByName("node_item_" + std::to_string(n)), nullptr);
+    }
+    EXPECT_EQ(root->getChildByName("node_for_5"), nullptr) << "the popup takes groups up to the first gap";
+}
+
+} // namespace
