@@ -11,7 +11,7 @@ class Node;
 class Ref;
 namespace ui {
 class ImageView;
-class TextAtlas;
+class Text;
 class Widget;
 } // namespace ui
 } // namespace engine
@@ -53,9 +53,9 @@ private:
     engine::ui::Widget* m_LockedButton = nullptr;
     engine::ui::Widget* m_NewButton = nullptr;
     engine::ui::Widget* m_ClearedButton = nullptr;
-    engine::ui::TextAtlas* m_LockedChapterNoLabel = nullptr;
-    engine::ui::TextAtlas* m_NewChapterNoLabel = nullptr;
-    engine::ui::TextAtlas* m_ClearedChapterNoLabel = nullptr;
+    engine::ui::Text* m_LockedChapterNoLabel = nullptr;
+    engine::ui::Text* m_NewChapterNoLabel = nullptr;
+    engine::ui::Text* m_ClearedChapterNoLabel = nullptr;
     engine::ui::ImageView* m_StarImage = nullptr;
     engine::Node* m_EffectHolder = nullptr;
     // Made the first time a state needs it, then kept.

@@ -20,10 +20,11 @@ class LayerBase;
 
 // The toggle of one paid in-game item on the ready popup: the item's picture, its price while none is
 // owned or the owned count, and a checked look. A tap asks the precheck, reports the click and flips
-// the toggle with its animation.
+// the toggle with its animation when the click was taken.
 class PaidIngameItemIcon : public UiComponentBase {
 public:
-    using ClickCallback = std::function<void(engine::Ref* sender)>;
+    // True when the owner swallowed the click (a blocker, a running tutorial): the toggle stays.
+    using ClickCallback = std::function<bool(engine::Ref* sender)>;
     using PrecheckCallback = std::function<bool()>;
 
     static std::shared_ptr<PaidIngameItemIcon> create(engine::Node* node);

@@ -11,7 +11,7 @@ class Node;
 class Ref;
 namespace ui {
 class ImageView;
-class TextAtlas;
+class Text;
 class Widget;
 } // namespace ui
 } // namespace engine
@@ -49,7 +49,7 @@ private:
     engine::ui::Widget* m_LockedButton = nullptr;
     engine::ui::Widget* m_NewButton = nullptr;
     engine::ui::Widget* m_ClearedButton = nullptr;
-    engine::ui::TextAtlas* m_NewStageNoLabel = nullptr;
-    engine::ui::TextAtlas* m_ClearedStageNoLabel = nullptr;
+    engine::ui::Text* m_NewStageNoLabel = nullptr;
+    engine::ui::Text* m_ClearedStageNoLabel = nullptr;
     engine::ui::ImageView* m_StarImage = nullptr;
 };

@@ -46,6 +46,22 @@ const std::vector<LayoutNeeds>& layouts() {
                    numbered("node_for_%d", 1, 4)),
               {"csb_item_icon", "node_effect"}),
          {"show", "close"}},
+        {"stage_list/stage_list.csb",
+         join({"dummy_asset_ui", "btn_left_arrow", "btn_right_arrow"}, numbered("csb_stage_%d", 1, 10)),
+         {"show", "prev_0", "prev_1", "next_0", "next_1"}},
+        {"stage_list/chapter_list.csb",
+         join({"dummy_asset_ui", "listview"}, numbered("csb_chapter_%d", 1, 40)),
+         {}},
+        {"stage_list/stage_button.csb",
+         {"node_locked_stage", "node_new_stage", "node_cleared_stage", "img_btn", "bmtext_stage_no",
+          "img_star"},
+         {"locked_stage_idle", "new_stage_idle", "cleared_stage_idle", "locked_stage_touch",
+          "new_stage_touch", "cleared_stage_touch"}},
+        {"stage_list/chapter_button.csb",
+         {"node_locked_chapter", "node_new_chapter", "node_cleared_chapter", "img_btn", "bmtext_chapter_no",
+          "img_star", "node_for_effect"},
+         {"locked_chapter_idle", "new_chapter_idle", "cleared_chapter_idle", "locked_chapter_touch",
+          "new_chapter_touch", "cleared_chapter_touch"}},
     };
     return needs;
 }
