@@ -56,6 +56,8 @@ public:
     // hands over (not owned); without them nobody is a master account.
     bool isMasterAccount() const;
     static void setServiceSettings(const services::Settings* settings) { _serviceSettings = settings; }
+    // Null until the start-up hands them over.
+    static const services::Settings* getServiceSettings() { return _serviceSettings; }
     bool isGuestDb() const { return _userDb.userId == GUEST_USER_ID; }
     // Guest and desktop records are not kept on this platform: deliberately empty.
     void setNewGuestModeUser() {}
