@@ -5,9 +5,6 @@
 #include "framework/property/PropertyData.h"
 #include "framework/util/String.h"
 
-using QuestCategory = int;
-using QuestCompleteType = int;
-
 // One step of a quest: what completes it, what it rewards and the score it is worth.
 class DataQuest : public Core::RefCount, public DataBase {
     CORE_DECLARE_CLASS(DataQuest)
@@ -24,10 +21,11 @@ public:
 
     int key = -1;
     int step = -1;
-    QuestCategory questCategory = -1;
+    // The quest numbers of the game's progress (QuestCategory, QuestCompleteType) as the table holds them.
+    int questCategory = -1;
     Util::String title_g;
     Util::String desc_g;
-    QuestCompleteType questCompleteType = -1;
+    int questCompleteType = -1;
     int completeArg = 0;
     int completeValue = 0;
     int rewardType = 0;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+class CUserManager;
 class DataDungeon;
+struct AdventureChapterDb;
 
 using GameMode = int;
 using StageDifficulty = int;
@@ -91,6 +93,12 @@ public:
 
 private:
     std::shared_ptr<LastPlayInfo> lastPlayInfo() const;
+    // Reads one chapter's record into its model; false after a stop for a malformed record.
+    bool loadChapter(ChapterInfo& chapter, const AdventureChapterDb& record);
+    // What a first clear opens in the record: the next stage, the next difficulty, the next chapter.
+    void openAfterFirstClear(GameMode mode, int chapter, StageDifficulty difficulty, int stage,
+                             CUserManager& user);
+    static void openStage(std::string& stages, int index);
 
     std::map<GameMode, ChapterMap> _chapters;
     GameMode _lastPlayedGameMode = 0;

@@ -6,13 +6,13 @@
 // must not change.
 
 // The two lists of quests on the achievements screen.
-enum QuestCategory {
+enum QuestCategory : int {
     QUEST_CATEGORY_0 = 0,
     QUEST_CATEGORY_1 = 1,
 };
 
 // What a quest step counts.
-enum QuestCompleteType {
+enum QuestCompleteType : int {
     QUEST_COMPLETE_TYPE_NONE = 0,
     // Stages played in difficulty 0 to 3.
     QUEST_COMPLETE_TYPE_PLAY_DIFFICULTY_0 = 101,

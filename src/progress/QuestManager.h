@@ -2,6 +2,7 @@
 
 #include "progress/ProgressTypes.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -40,6 +41,13 @@ public:
     void takeQuestReward(std::shared_ptr<DataQuest> row);
 
 private:
+    // The running quests of the type whose argument matches: nextValue gives a quest's new value, or
+    // false when the quest does not take part. The record must agree with each one that does.
+    void applyUpdate(QuestCompleteType type, int arg,
+                     const std::function<bool(const QuestInfo&, int&)>& nextValue);
+    // The value a quest's completion type reads from the record; other types keep their value.
+    int derivedValue(const QuestInfo& quest) const;
+
     std::map<QuestCategory, std::shared_ptr<QuestMap>> _questsByCategory;
     QuestMap _allQuests;
     std::multimap<QuestCompleteType, std::shared_ptr<QuestInfo>> _questsByCompleteType;

@@ -10,6 +10,7 @@
 #include <string>
 
 class BgmManager;
+class CUserManager;
 class ChapterManager;
 class FirebaseDbManager;
 class InGameInfo;
@@ -75,8 +76,13 @@ public:
     static inline std::shared_ptr<FirebaseDbManager> _firebaseDbManager;
 
 private:
+    // The once-a-second check of updateTicketTime.
+    void checkTickets(CUserManager& user);
+
     std::set<int> _completedTutorials;
     std::deque<std::shared_ptr<stReservedShortcutInfo>> _reservedShortcuts;
     std::shared_ptr<InGameInfo> _inGameInfo;
     int _remainedTicketTime = 0;
+    // Frame time gathered towards the next ticket check.
+    float _ticketClock = 0.0f;
 };

@@ -1,0 +1,6 @@
+#include "progress/InGameInfo.h"
+
+void InGameInfo::reset() {
+    dungeonKey.clear();
+    chosenItems.clear();
+}
