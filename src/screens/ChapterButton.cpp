@@ -68,8 +68,7 @@ void ChapterButton::updateByState() {
         if (m_NewChapterEffect != nullptr) {
             m_NewChapterEffect->GetNode()->setVisible(true);
         }
-    } else if (state >= CHAPTER_STATE_DIFFICULTY_0_CLEARED &&
-               state <= CHAPTER_STATE_DIFFICULTY_0_CLEARED + 3) {
+    } else if (state >= CHAPTER_STATE_DIFFICULTY_0_CLEARED && state <= CHAPTER_STATE_DIFFICULTY_3_CLEARED) {
         idle = "cleared_chapter_idle";
         if (m_StarImage != nullptr) {
             m_StarImage->loadTexture(

@@ -20,15 +20,9 @@ std::shared_ptr<PaidIngameItemIcon> PaidIngameItemIcon::create(engine::Node* nod
     return icon;
 }
 
-PaidIngameItemIcon::~PaidIngameItemIcon() {
-    if (m_TouchBox != nullptr) {
-        m_TouchBox->addClickEventListener(nullptr);
-    }
-    if (m_Timeline != nullptr) {
-        m_Timeline->clearAnimationEndCallFunc("to_checked");
-        m_Timeline->clearAnimationEndCallFunc("to_not_checked");
-    }
-}
+// The nodes belong to the owner's layout and may be gone already; the owner drops the icon with its
+// layout, so nothing can call back into it afterwards.
+PaidIngameItemIcon::~PaidIngameItemIcon() = default;
 
 void PaidIngameItemIcon::setupCsb() {
     engine::Node* node = GetNode();

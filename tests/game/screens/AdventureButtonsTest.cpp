@@ -1,11 +1,15 @@
 #include "../ui/UiTestSupport.h"
 
+#include "data/DataShopList.h"
+#include "data/ResourceManager.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
 #include "engine/support/TempDir.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Text.h"
 #include "screens/ChapterButton.h"
+#include "screens/PaidIngameItemIcon.h"
+#include "screens/ScreenTypes.h"
 #include "screens/StageButton.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +160,75 @@ TEST_F(AdventureButtons, AMissingNodeGivesNoButton) {
     EXPECT_EQ(StageButton::create(nullptr), nullptr);
     EXPECT_EQ(ChapterButton::create(nullptr), nullptr);
     EXPECT_EQ(assertions.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+class PaidItemIcon : public AdventureButtons {
+protected:
+    void SetUp() override {
+        AdventureButtons::SetUp();
+        CSingletonBase<ResourceManager>::getInstance()->LoadScriptData(false);
+        node = embed("stage_list/paid_ingame_item.csb");
+        ASSERT_NE(node, nullptr);
+        icon = PaidIngameItemIcon::create(node);
+        icon->setData(
+            ResourceManager::getInstance()->m_DataShopList->getShopData(SHOP_TYPE_PAID_INGAME_ITEM, 0));
+    }
+    void tapIcon() { tap(node->getChildByName("img_touch_box")); }
+    bool checkShown() { return node->getChildByName("img_check")->isVisible(); }
+    engine::Node* node = nullptr;
+    std::shared_ptr<PaidIngameItemIcon> icon;
+};
+
+TEST_F(PaidItemIcon, PriceWhileNoneIsHeldElseTheCount) {
+    icon->setItemAmount(0);
+    EXPECT_TRUE(node->getChildByName("node_price")->isVisible());
+    EXPECT_FALSE(node->getChildByName("node_amount")->isVisible());
+    EXPECT_EQ(node->getChildByName<engine::ui::Text>("text_price")->getString(), "100");
+    icon->setItemAmount(1234);
+    EXPECT_FALSE(node->getChildByName("node_price")->isVisible());
+    EXPECT_TRUE(node->getChildByName("node_amount")->isVisible());
+    EXPECT_EQ(node->getChildByName<engine::ui::Text>("text_amount")->getString(), "x1,234");
+}
+
+TEST_F(PaidItemIcon, ATapFlipsOnlyWhenThePrecheckAndTheOwnerTakeIt) {
+    bool allow = true;
+    bool swallow = false;
+    std::vector<bool> seenChecked;
+    icon->setClickCallback(
+        nullptr,
+        [&](engine::Ref*) {
+            seenChecked.push_back(icon->isChecked());
+            return swallow;
+        },
+        [&] { return allow; });
+    icon->setChecked(false);
+    frames(2);
+    EXPECT_FALSE(checkShown());
+
+    tapIcon();
+    EXPECT_TRUE(icon->isChecked());
+    frames(14);
+    EXPECT_TRUE(checkShown());
+    EXPECT_EQ(seenChecked, std::vector<bool>{false}) << "the owner sees the state before the tap";
+
+    swallow = true;
+    tapIcon();
+    EXPECT_TRUE(icon->isChecked()) << "a swallowed click leaves the toggle";
+    allow = false;
+    swallow = false;
+    tapIcon();
+    EXPECT_TRUE(icon->isChecked());
+    EXPECT_EQ(seenChecked.size(), 2u) << "a refused precheck reports no click";
+
+    allow = true;
+    tapIcon();
+    frames(12);
+    EXPECT_FALSE(icon->isChecked());
+    EXPECT_FALSE(checkShown());
 }
 
 } // namespace
