@@ -53,6 +53,12 @@ protected:
     std::unique_ptr<nlohmann::json> _savedGameDocument;
     services::GamesService* _gameServices = nullptr;
     int _saveStartTime = 0;
+
+private:
+    // Results that arrive after the layer has gone find this expired and are dropped.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The layer that the sign-in callback currently calls back.
+    static inline LayerBaseGpgService* _callbackLayer = nullptr;
 };
 
 // The bytes of a saved game as text and back, every byte kept, zero bytes included.

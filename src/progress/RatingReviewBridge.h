@@ -5,8 +5,9 @@
 #include <memory>
 
 namespace services {
+class ReviewPrompt;
 class ReviewService;
-}
+} // namespace services
 
 class RatingReviewListener;
 
@@ -29,4 +30,6 @@ public:
 private:
     services::ReviewService* _service = nullptr;
     std::unique_ptr<RatingReviewListener> _listener;
+    // The prompt the service shows.
+    std::unique_ptr<services::ReviewPrompt> _prompt;
 };

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace services {
+class AdClipPlayer;
 class AdService;
-}
+} // namespace services
 
 class CUnityAdsListener;
 
@@ -32,4 +33,6 @@ public:
 private:
     services::AdService* _service = nullptr;
     std::unique_ptr<CUnityAdsListener> _listener;
+    // Plays the clip of a shown ad.
+    std::unique_ptr<services::AdClipPlayer> _player;
 };
