@@ -88,9 +88,10 @@ ModalOverlay* ModalScreen::open(const engine::Color4B& dim, std::function<void()
 engine::Node* ModalScreen::addCard(engine::Node* parent, const engine::Size& size,
                                    const engine::Vec2& centre) {
     auto* card = engine::Scale9Sprite::create("common/popup/popup_frame.png", engine::Rect(90, 84, 192, 192));
-    card->setContentSize(engine::Size(size.width * kPictureScale, size.height * kPictureScale));
+    // The picture keeps a margin for its shadow around the card (24 at the sides, 20 above, 36 below).
+    card->setContentSize(engine::Size((size.width + 48) * kPictureScale, (size.height + 56) * kPictureScale));
     card->setScale(1.0f / kPictureScale);
-    card->setPosition(centre);
+    card->setPosition(engine::Vec2(centre.x, centre.y - 8));
     parent->addChild(card);
     // Children are placed in design units on a plain node of the card's size.
     auto* face = engine::Node::create();

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 
 #include <cctype>
+#include <vector>
 
 namespace services {
 
@@ -17,6 +18,21 @@ constexpr float kCardHeight = 560;
 constexpr float kRowHeight = 40;
 
 const engine::Color4B kRowShade(231, 238, 248, 255);
+
+// At most `letters` characters of a UTF-8 text, a longer one cut with "..."; a character is never
+// split.
+std::string shortened(const std::string& text, size_t letters) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    if (starts.size() <= letters) {
+        return text;
+    }
+    return text.substr(0, starts[letters - 1]) + "...";
+}
 
 } // namespace
 
@@ -63,7 +79,7 @@ void LeaderboardScreen::presentLeaderboards(const std::vector<Leaderboard>& boar
                               engine::Vec2(0.5f, 0.5f));
     }
     ModalScreen::addButton(card, ModalScreen::text(_texts, "UI_CLOSE", "Close"), true, engine::Size(240, 84),
-                           engine::Vec2(kCardWidth / 2, 62), [this] { close(); });
+                           engine::Vec2(kCardWidth / 2, 70), [this] { close(); });
 }
 
 void LeaderboardScreen::addBoard(engine::Node* card, const Leaderboard& board, float centreX, float top,
@@ -89,9 +105,7 @@ void LeaderboardScreen::addBoard(engine::Node* card, const Leaderboard& board, f
         ModalScreen::addLabel(card, std::to_string(entry.rank), 24, ModalScreen::kInk,
                               engine::Vec2(left + 16, y), engine::Vec2(0.0f, 0.5f));
         std::string name = entry.playerName.empty() ? entry.playerId : entry.playerName;
-        if (name.size() > 18) {
-            name = name.substr(0, 17) + "...";
-        }
+        name = shortened(name, 18);
         ModalScreen::addLabel(card, name, 24, ModalScreen::kInk, engine::Vec2(left + 70, y),
                               engine::Vec2(0.0f, 0.5f));
         ModalScreen::addLabel(card, std::to_string(entry.score), 24, ModalScreen::kInk,

@@ -53,10 +53,10 @@ void ReviewPrompt::presentReviewPrompt(std::function<void(ReviewChoice choice)> 
                            engine::Size(400, 76), engine::Vec2(kCardWidth / 2, 150),
                            [this] { choose(ReviewChoice::Rate); });
     ModalScreen::addButton(card, ModalScreen::text(_texts, "UI_REVIEW_LATER", "Later"), false,
-                           engine::Size(190, 68), engine::Vec2(kCardWidth / 2 - 105, 62),
+                           engine::Size(190, 68), engine::Vec2(kCardWidth / 2 - 105, 70),
                            [this] { choose(ReviewChoice::Later); });
     ModalScreen::addButton(card, ModalScreen::text(_texts, "UI_REVIEW_DECLINE", "No, thanks"), false,
-                           engine::Size(190, 68), engine::Vec2(kCardWidth / 2 + 105, 62),
+                           engine::Size(190, 68), engine::Vec2(kCardWidth / 2 + 105, 70),
                            [this] { choose(ReviewChoice::Decline); });
 }
 
