@@ -14,24 +14,31 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // One step of a hand-made flow table.
 struct Step {
-    int func = 0; // 0 function, 1 dialog
+    Step(int func, std::string arg1, std::string arg2 = "", bool completion = false)
+        : func(func), arg1(std::move(arg1)), arg2(std::move(arg2)), completion(completion) {}
+    int func; // 0 function, 1 dialog
     std::string arg1;
     std::string arg2;
-    bool completion = false;
+    bool completion;
 };
 
 // A tutorial: its start fields (of the first step) and its steps.
 struct Flow {
-    int key = 0;
-    int startCond = 0;
+    Flow(int key, int startCond, std::string startArg, int preTutorial, std::vector<Step> steps,
+         std::vector<int> same = {})
+        : key(key), startCond(startCond), startArg(std::move(startArg)), preTutorial(preTutorial),
+          steps(std::move(steps)), same(std::move(same)) {}
+    int key;
+    int startCond;
     std::string startArg;
-    int preTutorial = -1;
+    int preTutorial;
     std::vector<Step> steps;
     std::vector<int> same;
 };
