@@ -55,6 +55,18 @@ protected:
     friend class LayerBase;
 
 private:
+    void SetupCommandList();
+    static void setVisibleIfAny(engine::Node* node, bool visible);
+    void PickCommand(int index);
+    void PressKeypad(const std::string& key);
+    void OpenPanel();
+    void ClosePanel();
+    void BrowseOlder();
+    void BrowseNewer();
+    void RememberCommand(const std::string& line);
+    // The outcome of one command, as the result area shows it.
+    static std::string RunCommand(const std::string& name, const std::vector<int>& params);
+
     bool m_IsFreshInput = false;
     std::string m_InputLine;
     std::string m_ResultText;

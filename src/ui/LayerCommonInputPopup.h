@@ -43,6 +43,9 @@ protected:
     friend class LayerBase;
 
 private:
+    void CreateEditBox();
+    static void setGroupVisible(engine::Node* group, bool visible);
+
     Callback m_OkCallback;
     engine::ui::Text* m_TitleLabel = nullptr;
     engine::ui::Text* m_ContentLabel = nullptr;

@@ -46,11 +46,19 @@ public:
     void OnButtonCancel();
     void OnButtonOnlyOk();
 
+    // A message text with each argument in the next "%s" (extra arguments are dropped, missing ones
+    // leave "%s") and each written line break ("\\n") made a real one.
+    static std::string FormatMessage(std::string text, const Arguments* args);
+
 protected:
     LayerCommonPopup();
     friend class LayerBase;
 
 private:
+    void ShowButtons(const std::string& okTextKey, const std::string& cancelTextKey);
+    static void setGroupVisible(engine::Node* group, bool visible);
+    void RunCallbackAndHide(const Callback& callback);
+
     Callback m_OkCallback;
     Callback m_CancelCallback;
     engine::ui::Text* m_TitleLabel = nullptr;
@@ -63,4 +71,6 @@ private:
     std::shared_ptr<UiCloseButton> m_CloseButton;
     std::shared_ptr<DataPopup> m_PopupData;
     bool m_Result = false;
+    // Counts the showings, so that a callback that shows another message keeps it up.
+    unsigned m_ShowCount = 0;
 };

@@ -46,6 +46,9 @@ protected:
 
 private:
     LayerBase* GetTabPageLayer(int index);
+    void SetupTabs(int count, engine::Node* pages);
+    // The index becomes the current one; the one it replaces, when different, the previous one.
+    void SelectIndex(int index);
 
     int m_CurrentTabIndex = 0;
     int m_PreviousTabIndex = -1;

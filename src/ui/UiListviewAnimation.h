@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "ui/UiTypes.h"
 
@@ -27,6 +28,8 @@ public:
         engine::ui::Widget* clone = nullptr;
         int index = 0;
         engine::Vec2 targetPosition;
+        // Shown in the list, by its entrance or at once.
+        bool completed = false;
     };
 
     static constexpr const char* kScheduleKey = "k8ListviewAnimation";
@@ -49,6 +52,10 @@ public:
     void DoLastAction(std::shared_ptr<WidgetPair> pair);
 
 private:
+    // Whether the item at its target reaches past the far edge of the list's box.
+    bool IsBeyondVisibleArea(const WidgetPair& pair) const;
+    engine::Rect TargetBox(const WidgetPair& pair) const;
+
     LayerBase* m_Layer = nullptr;
     engine::ui::ListView* m_ListView = nullptr;
     bool m_IsHorizontal = true;

@@ -41,4 +41,7 @@ protected:
     bool m_IsResourceInited = false;
     bool m_IsResourceLoaded = false;
     std::map<std::string, ClickCallback> m_ClickCallbacks;
+
+private:
+    void BindButtons();
 };
