@@ -16,6 +16,12 @@ engine::ActionTimeline* timelineOf(engine::Node* node) {
 
 } // namespace
 
+UiComponentBase::~UiComponentBase() {
+    if (m_KeptTimeline != nullptr) {
+        m_KeptTimeline->release();
+    }
+}
+
 engine::Node* UiComponentBase::GetNode() {
     UI_ASSERT(m_Node != nullptr, "widget without its layout node");
     return m_Node;
@@ -29,5 +35,12 @@ engine::ActionTimeline* UiComponentBase::GetTimeline() {
 void UiComponentBase::loadCsb(engine::Node* node) {
     m_Node = node;
     m_Timeline = timelineOf(node);
+    if (m_Timeline != nullptr) {
+        m_Timeline->retain();
+    }
+    if (m_KeptTimeline != nullptr) {
+        m_KeptTimeline->release();
+    }
+    m_KeptTimeline = m_Timeline;
     UI_ASSERT(m_Timeline != nullptr, "embedded layout node without a timeline");
 }

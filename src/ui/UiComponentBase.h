@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 class ActionTimeline;
 class Node;
@@ -15,9 +17,16 @@ public:
 
 protected:
     UiComponentBase() = default;
+    UiComponentBase(const UiComponentBase&) = delete;
+    UiComponentBase& operator=(const UiComponentBase&) = delete;
     // Widgets are held by shared pointers of their own type: no virtual destructor.
-    ~UiComponentBase() = default;
+    ~UiComponentBase();
 
     engine::Node* m_Node = nullptr;
     engine::ActionTimeline* m_Timeline = nullptr;
+
+private:
+    // The layer's clean-up stops its node's actions and so frees the timeline; the widget keeps it
+    // until it is gone itself, since its own clean-up still unbinds from it.
+    engine::Ref* m_KeptTimeline = nullptr;
 };
