@@ -31,6 +31,19 @@ std::shared_ptr<ActionGame::NotifyCommonMessage> makeMessage(const char* id) {
     return message;
 }
 
+// The path a log line names for a write: its own, or the first of an update.
+std::string firstPath(const FirebaseDbEntry& entry) {
+    if (entry.kind == 1) {
+        return entry.children.empty() ? std::string() : entry.children.begin()->first;
+    }
+    return entry.path;
+}
+
+void logDroppedWrite(const std::string& where, int error, const std::string& message) {
+    engine::log("FirebaseDbManager: a write to `%s` failed and is dropped (%d: %s)", where.c_str(), error,
+                message.c_str());
+}
+
 bool isAbsolute(const std::string& path) {
     return !path.empty() && path[0] == '/';
 }
@@ -218,14 +231,9 @@ void FirebaseDbManager::pollWrite() {
     if (_writeFuture.succeeded()) {
         debugLog(DEBUG_LOG_DETAIL, "Database updated.");
     } else {
-        const std::string where =
-            _currentEntry.kind == 1
-                ? (_currentEntry.children.empty() ? std::string() : _currentEntry.children.begin()->first)
-                : _currentEntry.path;
         debugLog(DEBUG_LOG_ERROR, "ERROR: Could not update value. Error %d: %s", _writeFuture.error(),
                  _writeFuture.errorMessage().c_str());
-        engine::log("FirebaseDbManager: a write to `%s` failed and is dropped (%d: %s)", where.c_str(),
-                    _writeFuture.error(), _writeFuture.errorMessage().c_str());
+        logDroppedWrite(firstPath(_currentEntry), _writeFuture.error(), _writeFuture.errorMessage());
     }
     _writeFuture.release();
     _currentEntry = FirebaseDbEntry();
@@ -307,7 +315,14 @@ void FirebaseDbManager::flush() {
         return;
     }
     while (!_queue.empty()) {
-        submit(_queue.front());
+        const FirebaseDbEntry& entry = _queue.front();
+        // Nobody polls these any more; a failure still reaches the system log when its result is
+        // delivered.
+        submit(entry).onComplete([where = firstPath(entry)](const services::Future<services::Done>& done) {
+            if (!done.succeeded()) {
+                logDroppedWrite(where, done.error(), done.errorMessage());
+            }
+        });
         _queue.pop_front();
     }
     _database->waitUntilIdle();

@@ -317,6 +317,20 @@ TEST_F(FirebaseDbManagerTest, AQuitSendsEveryQueuedWriteFirst) {
     EXPECT_EQ(items.child("index_12").child("amount"), DbValue(5));
 }
 
+TEST_F(FirebaseDbManagerTest, AWriteThatFailsOnTheWayOutIsLogged) {
+    ASSERT_EQ(signIn(), "server_db_is_loaded");
+    waitForWrites(1);
+    database->faults().set("update", services::Fault{0, 3, "disk full", 1});
+    user()->getItemDb(30).amount = 1;
+    user()->setMultipleItemData({30});
+    queue->setValue("/users/$uid/common/last_visited_time", DbValue(99));
+    queue->flush();
+    frames.runFrame();
+    EXPECT_EQ(count(systemLines, "/users/player_1/item/index_30/amount"), 1);
+    EXPECT_EQ(count(systemLines, "failed and is dropped"), 1);
+    EXPECT_EQ(storedRecord().child("common").child("last_visited_time"), DbValue(99));
+}
+
 TEST_F(FirebaseDbManagerTest, UserIdsThatCannotNameARecordFailTheFullQuery) {
     for (const char* id : {"", "a/b", "a.b", "a#b", "a$b", "a[b", "a]b"}) {
         restart();
