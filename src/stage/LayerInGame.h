@@ -119,6 +119,8 @@ public:
     std::shared_ptr<JoystickController> getJoystickController() const { return _joystick; }
     std::shared_ptr<SpellControl> getSpellControl() const { return _spellControl; }
     std::shared_ptr<StatusBar> getStatusBar() const { return _statusBar; }
+    std::shared_ptr<GameRuleBase> getGameRule() const { return _gameRule; }
+    std::shared_ptr<CPlayerUnit> getPlayerUnit() const { return _playerUnit; }
     void resetCharacterMovement();
     void setTopUiVisible(bool visible);
     void setPauseButtonVisible(bool visible);

@@ -1,0 +1,214 @@
+#include "stage/LayerInGame.h"
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
+#include "app/MyApplication.h"
+#include "app/SceneBase.h"
+#include "app/SceneInGame.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventKeyboard.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "progress/InGameInfo.h"
+#include "progress/UserInfoManager.h"
+#include "stage/CCharacterManager.h"
+#include "stage/CPlayerUnit.h"
+#include "stage/GameRuleBase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The first stage of chapter one played through the in-game layer, frame by frame on the virtual
+// clock: the start, the stick, the goal, water, the clock running out, a hitch, the rescue of the
+// nightmare spell and the development keys.
+namespace {
+
+using engine::Vec2;
+using Key = engine::EventKeyboard::KeyCode;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The start point of the stage, in map pixels; the goal lies straight east of it.
+const Vec2 kStart(288.0f, 448.0f);
+
+class InGameStage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
+        engine::Director* director = engine::Director::getInstance();
+        director->setDesignSize(engine::Size(1280.0f, 720.0f));
+        director->setAnimationInterval(1.0 / 60.0);
+        CEnv* env = CEnv::getInstance();
+        env->setFps(60);
+        env->setTileSize(1280, 1024);
+        env->initConfigManager();
+        application = new MyApplication();
+        application->Open();
+        env->gameVersionIsChanged();
+        env->initTilemapInfo();
+    }
+
+    void SetUp() override {
+        UserInfoManager* progress = CSingletonBase<UserInfoManager>::getInstance();
+        progress->reset();
+        progress->getInGameInfo()->dungeonKey = "aa010001";
+        engine::Director* director = engine::Director::getInstance();
+        SceneInGame* scene = SceneInGame::create();
+        ASSERT_NE(scene, nullptr);
+        if (director->getRunningScene() == nullptr) {
+            director->runWithScene(scene);
+        } else {
+            director->replaceScene(scene);
+        }
+        frames(1);
+        layer = dynamic_cast<LayerInGame*>(MyApplication::GetCurrentScene()->GetMainLayer());
+        ASSERT_NE(layer, nullptr);
+        status = CEnv::getInstance()->getGameStatus();
+        fakeRoot = layer->getChildByName("fake_root");
+        ASSERT_NE(fakeRoot, nullptr);
+    }
+
+    // A finger left on the glass would keep its id from the next stage.
+    void TearDown() override {
+        engine::Director::getInstance()->getEventDispatcher()->handleTouchesEnd({0}, {Vec2(1100.0f, 150.0f)});
+    }
+
+    static void frames(int count, float dt = kFrame) {
+        for (int i = 0; i < count; ++i) {
+            engine::Director::getInstance()->mainLoop(dt);
+            application->OnFrame(dt);
+        }
+    }
+    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    // Puts a finger on the joystick's half of the window and drags it the given way.
+    void steer(const Vec2& direction) {
+        engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+        const Vec2 from(1100.0f, 150.0f);
+        input->handleTouchesBegin({0}, {from});
+        input->handleTouchesMove({0}, {from + direction * 60.0f});
+        frames(1);
+    }
+    void release() {
+        engine::Director::getInstance()->getEventDispatcher()->handleTouchesEnd({0}, {Vec2(1100.0f, 150.0f)});
+        frames(1);
+    }
+    void key(Key code) {
+        engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+        input->handleKey(code, true);
+        input->handleKey(code, false);
+        frames(1);
+    }
+    bool pauseButtonShown() const { return layer->getChildByName("node_pause_btn")->isVisible(); }
+
+    static inline MyApplication* application = nullptr;
+    LayerInGame* layer = nullptr;
+    CGameStatus* status = nullptr;
+    engine::Node* fakeRoot = nullptr;
+};
+
+TEST_F(InGameStage, PlayBeginsTwoSecondsAfterEntryAndTheFoxWalksWhereTheStickPoints) {
+    EXPECT_EQ(fakeRoot->getPosition(), kStart);
+    steer(Vec2(1.0f, 0.0f));
+    seconds(1.9f);
+    EXPECT_EQ(status->_playState, 0);
+    EXPECT_EQ(fakeRoot->getPosition(), kStart) << "nothing moves the fox before play begins";
+    release();
+    seconds(0.2f);
+    EXPECT_EQ(status->_playState, 1);
+
+    steer(Vec2(1.0f, 0.0f));
+    seconds(1.0f);
+    EXPECT_NEAR(fakeRoot->getPosition().x, kStart.x + 100.0f, 3.0f) << "snow is walked at 100 px/s";
+    EXPECT_FLOAT_EQ(fakeRoot->getPosition().y, kStart.y);
+    release();
+    const Vec2 stopped = fakeRoot->getPosition();
+    seconds(0.5f);
+    EXPECT_EQ(fakeRoot->getPosition(), stopped) << "lifting the finger on snow stops the fox";
+}
+
+TEST_F(InGameStage, TheGoalClearsTheStageAndThePopupComesOnePointSevenSecondsLater) {
+    seconds(2.0f);
+    steer(Vec2(1.0f, 0.0f));
+    int frame = 0;
+    while (status->_playState == 1 && frame < 60 * 30) {
+        frames(1);
+        ++frame;
+    }
+    ASSERT_EQ(status->_playState, 4);
+    EXPECT_EQ(layer->getGameRule()->getAcquiredGemCount(), 1) << "the gem on the ice lies on the way";
+    const float timeLeft = layer->getGameRule()->getRemainedTime();
+    frames(101);
+    EXPECT_FALSE(status->_isPaused);
+    frames(1);
+    EXPECT_TRUE(status->_isPaused);
+    EXPECT_FLOAT_EQ(layer->getGameRule()->getRemainedTime(), timeLeft) << "the clock stops at the goal";
+}
+
+TEST_F(InGameStage, WaterEndsTheStageAfterTheDeathAction) {
+    seconds(2.0f);
+    steer(Vec2(0.0f, 1.0f));
+    int frame = 0;
+    while (status->_playState == 1 && frame < 60 * 5) {
+        frames(1);
+        ++frame;
+    }
+    ASSERT_EQ(status->_playState, 3);
+    EXPECT_GT(layer->getGameRule()->getRemainedTime(), 0.0f);
+    EXPECT_TRUE(pauseButtonShown()) << "a hit with time left keeps the pause button";
+    seconds(2.2f);
+    EXPECT_FALSE(status->_isPaused);
+    seconds(0.2f);
+    EXPECT_TRUE(status->_isPaused) << "the popup opens 0.8 + 1.5 s after the hit";
+}
+
+TEST_F(InGameStage, RunningOutOfTimeIsADefeatInTheSameFrame) {
+    seconds(2.0f);
+    layer->getGameRule()->initTime(0.05f);
+    frames(3);
+    EXPECT_EQ(status->_playState, 1);
+    frames(1);
+    EXPECT_EQ(status->_playState, 3);
+    EXPECT_EQ(layer->getPlayerUnit()->getPlayerState(), PLAYER_STATE_HIT);
+    EXPECT_FALSE(pauseButtonShown());
+}
+
+TEST_F(InGameStage, AHitchAdvancesTheClockByOneFrameOnly) {
+    seconds(2.0f);
+    const float before = layer->getGameRule()->getRemainedTime();
+    frames(1, 0.5f);
+    EXPECT_NEAR(before - layer->getGameRule()->getRemainedTime(), kFrame, 1e-4f);
+}
+
+TEST_F(InGameStage, TheNightmareSpellRescuesTheFoxFromWater) {
+    seconds(2.0f);
+    currentCharacterRecord* character = CEnv::getInstance()->characterManager()->getCurrentCharacter();
+    ASSERT_NE(character, nullptr);
+    character->spellUseState[SPELL_NAME_NIGHTMARE] = SPELL_USE_STATE_ACTIVE;
+    steer(Vec2(0.0f, 1.0f));
+    int frame = 0;
+    while (layer->getPlayerUnit()->getPlayerState() != PLAYER_STATE_ACTION && frame < 60 * 5) {
+        frames(1);
+        ++frame;
+    }
+    release();
+    EXPECT_EQ(layer->getPlayerUnit()->getPlayerState(), PLAYER_STATE_ACTION) << "the fox enters the portal";
+    seconds(3.0f);
+    character->spellUseState[SPELL_NAME_NIGHTMARE] = SPELL_USE_STATE_NONE;
+    EXPECT_EQ(status->_playState, 1) << "a rescue is no defeat";
+    EXPECT_LT(fakeRoot->getPosition().distance(kStart), 1.0f)
+        << "the portal brings the fox back to the start";
+}
+
+TEST_F(InGameStage, DevelopmentKeysAreForMasterAccountsOnly) {
+    seconds(2.0f);
+    key(Key::KEY_G);
+    key(Key::KEY_CAPITAL_M);
+    EXPECT_FALSE(status->_isIgnoreSnowMode);
+    EXPECT_FALSE(status->_isInvincibleMode);
+    key(Key::KEY_C);
+    EXPECT_EQ(fakeRoot->getPosition(), kStart);
+    EXPECT_EQ(status->_playState, 1);
+}
+
+} // namespace
