@@ -12,6 +12,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CsbLoader.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Layout.h"
 #include "framework/actiongame/NotifyCommonMessage.h"
 #include "framework/util/StringUtil.h"
@@ -25,7 +26,10 @@
 #include "ui/LayerTooltip.h"
 #include "ui/LayerTouchSlipChecker.h"
 #include "ui/UiAssert.h"
+#include "ui/UiMenuFourState.h"
 #include "ui/UiUtil.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -560,4 +564,196 @@ bool LayerBase::IsLastTouchSlipped(ENUM_SLIP_CHECK_DIRECTION direction) {
         return false;
     }
     return m_SlipChecker->IsLastTouchSlipped(direction);
+}
+
+// ---- Image buttons and radio groups -----------------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<UiMenuFourState>
+findMenu(const std::map<std::string, std::shared_ptr<UiMenuFourState>>& menus, const std::string& name) {
+    auto found = menus.find(name);
+    return found != menus.end() ? found->second : nullptr;
+}
+
+} // namespace
+
+void LayerBase::AddFourStateMenu(const std::string& name, engine::ui::ImageView* imageView) {
+    AddRadioButton(std::string(), name, imageView);
+}
+
+void LayerBase::AddRadioButton(const std::string& group, const std::string& name,
+                               engine::ui::ImageView* imageView) {
+    UI_ASSERT(imageView != nullptr, name.c_str());
+    if (imageView == nullptr) {
+        return;
+    }
+    const bool registered = m_FourStateMenus.count(name) != 0;
+    UI_ASSERT(!registered, "image button registered twice");
+    auto menu = std::make_shared<UiMenuFourState>();
+    // The table keeps the first button of a name.
+    m_FourStateMenus.emplace(name, menu);
+    imageView->setTouchEnabled(true);
+    menu->Init(this, this, name, imageView, group);
+    imageView->addTouchEventListener(
+        [this, name](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            OnMenuTouch(sender, type, name);
+        });
+    if (group.empty()) {
+        return;
+    }
+    auto& members = m_RadioGroups[group];
+    if (members == nullptr) {
+        members = std::make_shared<std::vector<std::string>>();
+        menu->UpdateState(ENUM_MENU_STATE_SELECTED);
+    }
+    members->push_back(name);
+}
+
+namespace {
+
+void dispatchMenuTouch(UiMenuFourState& menu, engine::ui::Widget::TouchEventType type) {
+    switch (type) {
+    case engine::ui::Widget::TouchEventType::BEGAN:
+        menu.ProcTouchBegan();
+        break;
+    case engine::ui::Widget::TouchEventType::MOVED:
+        menu.ProcTouchMoved();
+        break;
+    case engine::ui::Widget::TouchEventType::ENDED:
+        menu.ProcTouchEnded();
+        break;
+    case engine::ui::Widget::TouchEventType::CANCELED:
+        menu.ProcTouchCanceled();
+        break;
+    }
+}
+
+// Operations on a group that was never made report it and do nothing.
+const std::vector<std::string>*
+findRadioGroup(const std::map<std::string, std::shared_ptr<std::vector<std::string>>>& groups,
+               const std::string& group) {
+    auto found = groups.find(group);
+    UI_ASSERT(found != groups.end(), group.c_str());
+    return found != groups.end() ? found->second.get() : nullptr;
+}
+
+} // namespace
+
+void LayerBase::OnMenuTouch(engine::Ref*, engine::ui::Widget::TouchEventType type, const std::string& name) {
+    // Keep the menu alive while its own handlers run: they may reach back into this layer.
+    auto menu = findMenu(m_FourStateMenus, name);
+    UI_ASSERT(menu != nullptr, name.c_str());
+    if (menu != nullptr) {
+        dispatchMenuTouch(*menu, type);
+    }
+}
+
+void LayerBase::SetRadioButtonTouched(const std::string& group, const std::string& name) {
+    const std::vector<std::string>* members = findRadioGroup(m_RadioGroups, group);
+    if (members == nullptr) {
+        return;
+    }
+    for (const std::string& member : *members) {
+        if (auto menu = findMenu(m_FourStateMenus, member)) {
+            menu->UpdateState(member == name ? ENUM_MENU_STATE_SELECTED : ENUM_MENU_STATE_NORMAL);
+        }
+    }
+}
+
+void LayerBase::ResetRadioGroup(const std::string& group, const std::string& name) {
+    const std::vector<std::string>* members = findRadioGroup(m_RadioGroups, group);
+    if (members == nullptr) {
+        return;
+    }
+    UI_ASSERT(!members->empty(), group.c_str());
+    if (members->empty()) {
+        return;
+    }
+    const std::string& chosen = name.empty() ? members->front() : name;
+    const bool isMember = std::find(members->begin(), members->end(), chosen) != members->end();
+    UI_ASSERT(isMember, chosen.c_str());
+    SetRadioButtonTouched(group, chosen);
+}
+
+void LayerBase::SetRadioButtonText(const std::string& name, const std::string& text) {
+    auto menu = findMenu(m_FourStateMenus, name);
+    UI_ASSERT(menu != nullptr, name.c_str());
+    if (menu != nullptr) {
+        menu->SetText(text);
+    }
+}
+
+void LayerBase::ProcRadioButtonState(const std::string& name, const std::string& group) {
+    const std::vector<std::string>* members = findRadioGroup(m_RadioGroups, group);
+    if (members == nullptr) {
+        return;
+    }
+    for (const std::string& member : *members) {
+        if (member == name) {
+            continue;
+        }
+        auto menu = findMenu(m_FourStateMenus, member);
+        if (menu != nullptr && menu->GetState() != ENUM_MENU_STATE_DISABLED) {
+            menu->UpdateState(ENUM_MENU_STATE_NORMAL);
+        }
+    }
+}
+
+bool LayerBase::IsAnyRadioButtonTouched(const std::string& name, const std::string& group) {
+    const std::vector<std::string>* members = findRadioGroup(m_RadioGroups, group);
+    if (members == nullptr) {
+        return false;
+    }
+    for (const std::string& member : *members) {
+        if (member == name) {
+            continue;
+        }
+        auto menu = findMenu(m_FourStateMenus, member);
+        if (menu != nullptr && menu->GetState() == ENUM_MENU_STATE_SELECTED) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Node pairs -------------------------------------------------------------------------------------
+
+void LayerBase::RegisterTwoNodesForArrangement(const std::string& key, engine::Node* left,
+                                               engine::Node* right, bool takeYFromLeft) {
+    UI_ASSERT(left != nullptr && right != nullptr, key.c_str());
+    if (left == nullptr || right == nullptr) {
+        return;
+    }
+    UI_ASSERT(left->getParent() == right->getParent(), "node pair without a common parent");
+    UI_ASSERT(m_NodeArrangements.count(key) == 0, "node pair registered twice");
+    UI_ASSERT(left->getAnchorPoint() == engine::Vec2(1.0f, 0.5f), "left node not anchored middle-right");
+    UI_ASSERT(right->getAnchorPoint() == engine::Vec2(0.0f, 0.5f), "right node not anchored middle-left");
+    const engine::Rect leftBox = left->getBoundingBox();
+    const engine::Rect rightBox = right->getBoundingBox();
+    auto record = std::make_shared<stNodeArrangementData>();
+    record->key = key;
+    record->left = left;
+    record->right = right;
+    record->gap = rightBox.origin.x - (leftBox.origin.x + leftBox.size.width);
+    record->takeYFromLeft = takeYFromLeft;
+    m_NodeArrangements[key] = record;
+    left->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+    right->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
+}
+
+void LayerBase::ArrangeTwoNodesToCenter(const std::string& key) {
+    auto found = m_NodeArrangements.find(key);
+    UI_ASSERT(found != m_NodeArrangements.end(), key.c_str());
+    if (found == m_NodeArrangements.end()) {
+        return;
+    }
+    const stNodeArrangementData& pair = *found->second;
+    engine::Node* parent = pair.left->getParent();
+    const float parentWidth = parent != nullptr ? parent->getBoundingBox().size.width : 0.0f;
+    const float y = pair.takeYFromLeft ? pair.left->getPositionY() : pair.right->getPositionY();
+    const float half =
+        (pair.left->getBoundingBox().size.width + pair.right->getBoundingBox().size.width + pair.gap) / 2.0f;
+    pair.left->setPosition(engine::Vec2(parentWidth / 2.0f - half, y));
+    pair.right->setPosition(engine::Vec2(parentWidth / 2.0f + half, y));
 }

@@ -7,6 +7,7 @@
 #include "ui/LayerBase.h"
 #include "ui/UiTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,11 @@ class CheckBox;
 class Text;
 } // namespace engine::ui
 
+namespace services {
+class DbValue;
+}
+
+class FirebaseDbManager;
 class UiEditBox;
 
 // The master-account overlay drawn over every scene: a console of categorised log lines with its
@@ -99,6 +105,18 @@ protected:
     friend class LayerBase;
 
 private:
+    void setupConsole();
+    void setupSettingPanel();
+    void setupTopicList();
+    engine::ui::CheckBox* bindCheckBox(engine::Node* parent, const std::string& callbackName, bool selected);
+    void setupDumpBoard();
+    void setupDbTestPanel();
+    UiEditBox* makeEditBox(engine::Node* holder, const std::string& defaultText);
+    // The manager for an operation on the typed path; null (after a log line) for a path that is not
+    // absolute.
+    FirebaseDbManager* dbManagerForPath();
+    void writeValue(services::DbValue value);
+
     engine::Node* m_RecentLogIndicator = nullptr;
     int m_RingPosition = 0;
     int m_LineCount = 0;
@@ -107,14 +125,18 @@ private:
     std::vector<engine::Vec2> m_ConsoleLabelPositions;
     float m_OffsetX = 0.0f;
     engine::Node* m_SettingPanel = nullptr;
-    bool m_IsConsoleOn = true;
-    bool m_LevelOn[DEBUG_LOG_TYPE_COUNT] = {true, true, true, true, true, true};
-    bool m_TopicOn[SUB_DEBUG_LOG_TYPE_COUNT] = {true, true, true, true, true, true, true, true, true, true};
+    // The switches are read by every thread that logs and set on the main thread.
+    std::atomic<bool> m_IsConsoleOn = true;
+    std::atomic<bool> m_LevelOn[DEBUG_LOG_TYPE_COUNT] = {true, true, true, true, true, true};
+    std::atomic<bool> m_TopicOn[SUB_DEBUG_LOG_TYPE_COUNT] = {true, true, true, true, true,
+                                                             true, true, true, true, true};
     int m_OffsetXPercent = 0;
     int m_OpacityPercent = 100;
     engine::ui::CheckBox* m_ConsoleCheckBox = nullptr;
     engine::ui::CheckBox* m_LevelCheckBoxes[DEBUG_LOG_TYPE_COUNT] = {};
-    engine::Color4B m_LevelColors[DEBUG_LOG_TYPE_COUNT];
+    engine::Color4B m_LevelColors[DEBUG_LOG_TYPE_COUNT] = {engine::Color4B::WHITE, engine::Color4B::WHITE,
+                                                           engine::Color4B::WHITE, engine::Color4B::WHITE,
+                                                           engine::Color4B::WHITE, engine::Color4B::WHITE};
     engine::ui::CheckBox* m_TopicCheckBoxes[SUB_DEBUG_LOG_TYPE_COUNT] = {};
     engine::ui::CheckBox* m_VisualTouchCheckBox = nullptr;
     engine::ui::Slider* m_OffsetXSlider = nullptr;
