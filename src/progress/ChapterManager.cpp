@@ -285,15 +285,18 @@ int ChapterManager::getUnlockableChapterNo(GameMode mode) const {
 
 // ---- last play ----
 
-std::shared_ptr<LastPlayInfo> ChapterManager::lastPlayInfo() const {
-    auto found = _lastPlayInfos.find(_lastPlayedGameMode);
-    if (found != _lastPlayInfos.end()) {
-        return found->second;
+std::shared_ptr<LastPlayInfo> ChapterManager::lastPlayInfo() {
+    std::shared_ptr<LastPlayInfo>& last = _lastPlayInfos[_lastPlayedGameMode];
+    if (!last) {
+        last = std::make_shared<LastPlayInfo>();
     }
-    // A mode that was never played starts where a new player starts.
-    auto& created = const_cast<ChapterManager*>(this)->_lastPlayInfos[_lastPlayedGameMode];
-    created = std::make_shared<LastPlayInfo>();
-    return created;
+    return last;
+}
+
+const LastPlayInfo& ChapterManager::lastPlay() const {
+    static const LastPlayInfo fresh;
+    auto found = _lastPlayInfos.find(_lastPlayedGameMode);
+    return found != _lastPlayInfos.end() && found->second ? *found->second : fresh;
 }
 
 void ChapterManager::setLastPlayedChapterNo(int chapter) {
@@ -320,15 +323,15 @@ void ChapterManager::setLastPlayedStageNo(int stage) {
 }
 
 int ChapterManager::getLastPlayedChapterNo() const {
-    return lastPlayInfo()->chapterNo;
+    return lastPlay().chapterNo;
 }
 
 StageDifficulty ChapterManager::getLastPlayedStageDifficulty() const {
-    return lastPlayInfo()->difficulty;
+    return lastPlay().difficulty;
 }
 
 int ChapterManager::getLastPlayedStageNo() const {
-    return lastPlayInfo()->stageNo;
+    return lastPlay().stageNo;
 }
 
 // ---- changes ----

@@ -92,7 +92,10 @@ public:
     void submitTotalStarPointToLeaderBoard(GameMode mode);
 
 private:
-    std::shared_ptr<LastPlayInfo> lastPlayInfo() const;
+    // The last play of the last played mode, made when it is first changed; a mode never played reads
+    // as a new player's.
+    std::shared_ptr<LastPlayInfo> lastPlayInfo();
+    const LastPlayInfo& lastPlay() const;
     // Reads one chapter's record into its model; false after a stop for a malformed record.
     bool loadChapter(ChapterInfo& chapter, const AdventureChapterDb& record);
     // What a first clear opens in the record: the next stage, the next difficulty, the next chapter.
