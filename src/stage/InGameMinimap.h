@@ -45,6 +45,9 @@ public:
 
 private:
     void setupCsb();
+    engine::ui::Widget* markTemplateOf(enObjectType type) const;
+    // Where the unit stands on the map, read from the node that moves it.
+    engine::Vec2 mapPositionOf(const CUnitBase& unit) const;
 
     engine::Node* _root = nullptr;
     engine::ui::Widget* _background = nullptr;

@@ -43,9 +43,9 @@ public:
     // Slot -1 stands for the whole block.
     void showSpellButton(bool show, int slot);
     void setRemainedTouchHoldingTimeCallback(int slot, TouchHoldingCallback callback);
-    // The keyboard does not reach the spell buttons: deliberately empty.
-    void setTouchIdByKeyboard(int) {}
-    void releaseTouchIdBykeyboard(int) {}
+    // A key presses and holds its slot exactly as a finger on the button does.
+    void setTouchIdByKeyboard(int slot);
+    void releaseTouchIdBykeyboard(int slot);
 
 private:
     struct Slot {
@@ -69,7 +69,14 @@ private:
         TouchHoldingCallback touchHoldingCallback;
     };
 
+    void initSlot(int slot, engine::Node* button);
+    // The button and every holder up to the block's root are visible.
+    bool isButtonShown(int slot) const;
+    void takeTouch(int slot, int touchId);
     void showCooldown(int slot);
+    void useTouchedSpell(int slot);
+    void updateHeldSpell(int slot, float dt);
+    void updateCooldown(int slot, float dt);
 
     SpellManager* _spellManager = nullptr;
     engine::Node* _root = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/UiTypes.h"
+
 #include <memory>
 
 namespace engine {
@@ -40,6 +42,10 @@ public:
     void setTimeBoardVisible(bool visible);
 
 private:
+    void setTimeLabelColor(CommonColor color);
+    void showMinutesAndSeconds(float remained, float last);
+    void showSecondsAndHundredths(float remained, float last);
+
     int _lastScore = -1;
     int _lastStarCount = -1;
     float _lastRemainedTime = -1.0f;

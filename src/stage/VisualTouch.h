@@ -20,11 +20,14 @@ public:
 
     bool init(engine::Node* root);
     void setVisible(bool visible);
-    // A touch id without a finger pair in the layout stops the game.
+    // A touch id without a finger pair in the layout shows nothing.
     void setTouchVisible(int touchId, const engine::Vec2& location, bool show);
     void updateTouchPos(int touchId, const engine::Vec2& location);
 
 private:
+    // The picture of the side last chosen for the touch, or null for a touch without a pair.
+    engine::Node* fingerOf(int touchId) const;
+
     engine::Node* _root = nullptr;
     std::map<int, engine::Node*> _leftFingers;
     std::map<int, engine::Node*> _rightFingers;
