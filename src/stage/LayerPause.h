@@ -35,9 +35,14 @@ public:
     void onButtonQuit();
 
 protected:
+    friend class LayerBase;
     LayerPause();
 
 private:
+    // A long button on the named node, reporting its clicks under the callback name.
+    std::shared_ptr<UiCommonLongButton>
+    makeButton(const std::string& nodeName, const std::string& callbackName, const std::string& textKey);
+
     engine::ui::Text* _stageText = nullptr;
     engine::ui::Text* _difficultyText = nullptr;
     std::shared_ptr<UiCommonLongButton> _resumeButton;

@@ -16,6 +16,7 @@ class Text;
 } // namespace engine
 
 class SpellControl;
+struct UpgradeInfo;
 class UiCloseButton;
 class UiCommonSmallButton;
 class UiTextMultiColor;
@@ -49,6 +50,7 @@ public:
     void onButtonLevelUp(int row);
 
 protected:
+    friend class LayerBase;
     LayerSpellSettingPopup();
 
 private:
@@ -63,6 +65,12 @@ private:
         std::shared_ptr<UiCommonSmallButton> infoButton;
         std::shared_ptr<UiCommonSmallButton> levelUpButton;
     };
+
+    void setupRow(int row, engine::Node* item);
+    std::shared_ptr<UiCommonSmallButton> makeSmallButton(engine::Node* node, const std::string& icon,
+                                                         const std::string& callbackName, int row);
+    // The number that the row's current-level text shows.
+    int currentValue(int row, const UpgradeInfo& upgrade) const;
 
     engine::ui::Text* _remainedPointsText = nullptr;
     std::shared_ptr<UiCloseButton> _closeButton;
