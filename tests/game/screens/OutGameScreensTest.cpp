@@ -1,0 +1,165 @@
+#include "../ui/UiTestSupport.h"
+
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
+#include "app/SceneBase.h"
+#include "data/ResourceManager.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/Text.h"
+#include "progress/CGPGBridge.h"
+#include "progress/CUserManager.h"
+#include "progress/StateManager.h"
+#include "screens/LayerHome.h"
+#include "screens/LayerLoading.h"
+#include "screens/LayerOutCommon.h"
+#include "ui/LayerCommonPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A scene of the game around one main layer, with the common popup and the other common layers.
+class HostScene : public SceneBase {
+public:
+    static HostScene* create(LayerBase* mainLayer) {
+        auto* scene = new HostScene();
+        scene->m_Layer = mainLayer;
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void InitBaseLayer() override { m_MainLayer = m_Layer; }
+
+private:
+    LayerBase* m_Layer = nullptr;
+};
+
+// A popup that is still playing its entry, so that its blocker is up.
+class ShowingPopup : public LayerBase {
+public:
+    static ShowingPopup* create() {
+        auto* layer = new ShowingPopup();
+        layer->engine::Layer::init();
+        layer->autorelease();
+        return layer;
+    }
+};
+
+class OutGameScreens : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ASSERT_TRUE(ResourceManager::getInstance()->LoadTables());
+        CEnv::getInstance()->initUserManager();
+        CEnv::getInstance()->initGameStatus();
+    }
+    void TearDown() override {
+        if (host != nullptr) {
+            host->CleanScene();
+        }
+        LayerBase::UnsetScene();
+        UiTest::TearDown();
+    }
+    // Runs the layer as the main layer of a scene, as the scenes do.
+    template <class T> T* open(T* layer) {
+        layer->SetLayerName(name);
+        host = HostScene::create(layer);
+        director()->replaceScene(host);
+        frames(1);
+        host->LoadCommonLayer();
+        return layer;
+    }
+    static CUserManager& record() { return *CEnv::getInstance()->getUserManager(); }
+
+    std::string name = "LayerUnderTest";
+    HostScene* host = nullptr;
+};
+
+TEST_F(OutGameScreens, LoadingTipsFollowEachOtherAndWrap) {
+    LayerLoading::_maxTipCount = 3;
+    LayerLoading::_tipIndex = -1;
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        LayerLoading::setNextTipIndex();
+        shown.push_back(LayerLoading::_tipIndex);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+TEST_F(OutGameScreens, LoadingBarFillsAPercentAFrameThenHandsOverOnce) {
+    LayerLoading::_maxTipCount = 0;
+    LayerLoading::_tipIndex = 0;
+    LayerLoading* loading = open(LayerLoading::create());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(LayerLoading::_maxTipCount, 6) << "the shipped tips, counted once";
+    loading->OnEnter();
+    auto* bar = loading->getChildByName<engine::ui::LoadingBar>("progress_bar");
+    auto* percent = loading->getChildByName<engine::ui::Text>("text_percent");
+    EXPECT_EQ(loading->getChildByName<engine::ui::Text>("text_tip")->getString(),
+              ResourceManager::GetUiString("LOADING_TIP_0"));
+    EXPECT_EQ(percent->getString(), "0%");
+    frames(30);            // the entry animation ends
+    loading->update(1.0f); // a long frame still counts one percent
+    EXPECT_EQ(percent->getString(), "1%");
+    for (int i = 2; i <= 100; ++i) {
+        loading->update(enginetest::kFrame);
+    }
+    EXPECT_FLOAT_EQ(bar->getPercent(), 100.0f);
+    EXPECT_EQ(percent->getString(), "100%");
+}
+
+TEST_F(OutGameScreens, TopBarShowsCountersWithSeparatorsAndNoCountdownAtFullTickets) {
+    record().getItemDb()[10].amount = 12345;
+    record().getItemDb()[12].amount = 5;
+    LayerOutCommon* bar = open(LayerOutCommon::create());
+    ASSERT_NE(bar, nullptr);
+    bar->Invalidate();
+    bar->updateTicket();
+    auto* gold = bar->getChildByName("node_gold")->getChildByName<engine::ui::Text>("text_value");
+    auto* ticket = bar->getChildByName("node_ticket")->getChildByName<engine::ui::Text>("text_value");
+    auto* countdown =
+        bar->getChildByName("node_ticket")->getChildByName<engine::ui::Text>("text_remained_time");
+    EXPECT_EQ(gold->getString(), "12,345");
+    EXPECT_EQ(ticket->getString(), "5/5");
+    EXPECT_FALSE(countdown->isVisible());
+
+    bar->SetTitle("Chapter 1", "", engine::Color4B::WHITE);
+    EXPECT_TRUE(bar->getChildByName("text_title")->isVisible());
+    EXPECT_FALSE(bar->getChildByName("text_sub_title")->isVisible());
+    bar->SetTitle("Chapter 1", "Hard", engine::Color4B::RED);
+    EXPECT_FALSE(bar->getChildByName("text_title")->isVisible());
+    EXPECT_EQ(bar->getChildByName<engine::ui::Text>("text_sub_title")->getString(), "Hard");
+}
+
+TEST_F(OutGameScreens, RankingsThatCannotOpenAreTheFailureAndFreeTheScreen) {
+    ASSERT_EQ(StateManager::GetGameServices(), nullptr);
+    CEnv::getInstance()->getGameStatus()->_rankingCooldown = 0.0f;
+    LayerOutCommon* bar = open(LayerOutCommon::create());
+    bar->onButtonRanking();
+    EXPECT_TRUE(bar->IsTouchBlocked("onButtonRanking"));
+    frames(12);
+    EXPECT_FALSE(bar->IsTouchBlocked("onButtonRanking"));
+    EXPECT_EQ(CGPGBridge::getInstance()->getLeaderBoardStatus(), GPG_LEADER_BOARD_STATUS_NORMAL);
+    EXPECT_TRUE(host->GetCommonPopup()->isVisible()) << "the failure is told";
+}
+
+TEST_F(OutGameScreens, BackKeyLeavesAPopupAloneWhileItsBlockerIsUp) {
+    LayerHome* home = open(LayerHome::create());
+    ASSERT_NE(home, nullptr);
+    ShowingPopup* popup = ShowingPopup::create();
+    host->AddPopup("showing", popup);
+    host->ShowPopup("showing", LAYER_ZORDER_PRIORITY_NORMAL);
+    popup->SetTouchBlockerVisible(true, "show");
+
+    home->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(host->GetTopPopup(), popup) << "a popup that is still opening stays";
+
+    popup->SetTouchBlockerVisible(false, "show");
+    home->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(host->GetTopPopup(), nullptr);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+} // namespace
