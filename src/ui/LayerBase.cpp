@@ -450,7 +450,7 @@ bool LayerBase::GetBackClicked(engine::EventKeyboard::KeyCode code) {
     }
     if (_currentScene != nullptr) {
         LayerCheatAnywhere* cheat = _currentScene->GetCheatAnywhereLayer();
-        if (cheat != nullptr && cheat->isVisible()) {
+        if (cheat != nullptr && cheat->isCheatLayerVisible()) {
             return false;
         }
     }
