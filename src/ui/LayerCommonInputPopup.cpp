@@ -83,8 +83,13 @@ void LayerCommonInputPopup::CreateEditBox() {
     m_EditBox->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_EditBox->setMaxLength(kDefaultMaxLength);
     if (auto* font = getChildByName<engine::ui::Text>("edit_box_font_info")) {
-        const engine::Color4B color = font->getTextColor();
-        const engine::Color3B rgb(color.r, color.g, color.b);
+        // A label's letters show its text colour tinted by the node's colour, which is where the layout
+        // puts it.
+        const engine::Color4B letters = font->getTextColor();
+        const engine::Color3B tint = font->getColor();
+        const engine::Color3B rgb(static_cast<uint8_t>(letters.r * tint.r / 255),
+                                  static_cast<uint8_t>(letters.g * tint.g / 255),
+                                  static_cast<uint8_t>(letters.b * tint.b / 255));
         m_EditBox->setFontName(font->getFontName());
         m_EditBox->setFontSize(static_cast<float>(static_cast<int>(font->getFontSize())));
         m_EditBox->setFontColor(rgb);
