@@ -110,6 +110,7 @@ TEST_F(InGamePopups, ThePauseNamesTheStageAndResumes) {
     pressButton(pause->getChildByName("csb_btn_resume"), "btn_play");
     EXPECT_FALSE(pause->isVisible());
     EXPECT_FALSE(status()->_isPaused);
+    EXPECT_TRUE(assertions.empty()) << assertions.front();
 }
 
 TEST_F(InGamePopups, TheBackKeyResumesOnlyWhileThePauseIsShown) {
@@ -223,6 +224,7 @@ TEST_F(SpellSettingPopup, EachRowShowsItsSpellsLevelAndWhatItDoes) {
     EXPECT_FALSE(levelUpButton(0)->isEnabled()) << "no level beyond the maximum";
     EXPECT_TRUE(levelUpButton(2)->isEnabled());
     EXPECT_EQ(text(popup, "text_remained_skill_point"), "1");
+    EXPECT_TRUE(assertions.empty()) << assertions.front();
 }
 
 TEST_F(SpellSettingPopup, ALevelUpSpendsAPointAndTheMessageRedrawsTheRow) {
