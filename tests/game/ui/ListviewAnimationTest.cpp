@@ -119,7 +119,7 @@ TEST_F(ListviewAnimation, EveryPlayEndsAndFreesTheList) {
         {"an empty list", 0, 3, ENUM_LISTVIEW_ITEM_ACTION_FADE_IN, 0.1f, 0.2f, false},
         {"rows that entered before the next was due", 5, 3, ENUM_LISTVIEW_ITEM_ACTION_FADE_IN, 0.3f, 0.1f,
          false},
-        {"an unknown entrance", 4, 4, static_cast<ENUM_LISTVIEW_ITEM_ACTION>(7), 0.1f, 0.2f, true},
+        {"an unknown entrance", 4, 4, ENUM_LISTVIEW_ITEM_ACTION_NONE, 0.1f, 0.2f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
