@@ -71,8 +71,8 @@ std::string applySwitch(const std::vector<int>& params, bool& flag, const char* 
     return formatA(message, flag ? "ON" : "OFF");
 }
 
-// Sets the cleared flag of the tutorials named, or of every tutorial in the record when none is.
-std::string applyTutorials(const std::vector<int>& indexes, bool cleared) {
+// Sets the cleared flag of the tutorials named or, for `all`, of every tutorial in the record.
+std::string applyTutorials(const std::vector<int>& indexes, bool cleared, bool all) {
     CUserManager* user = userManager();
     UserInfoManager* info = CSingletonBase<UserInfoManager>::getInstance();
     std::map<int, int>& tutorials = user->getCommonDb().tutorials;
@@ -86,7 +86,7 @@ std::string applyTutorials(const std::vector<int>& indexes, bool cleared) {
         }
     };
     std::string message;
-    if (indexes.empty()) {
+    if (all) {
         for (auto& [key, value] : tutorials) {
             apply(key);
         }
@@ -124,7 +124,7 @@ std::string applyTutorialsUpTo(const std::vector<int>& params) {
     for (int key = 0; key <= params[0]; ++key) {
         indexes.push_back(key);
     }
-    return applyTutorials(indexes, true);
+    return applyTutorials(indexes, true, false);
 }
 
 using ChapterMap = std::map<int, AdventureChapterDb>;
@@ -644,10 +644,10 @@ std::string LayerCheatAnywhere::RunCommand(const std::string& name, const std::v
         return applySwitch(params, gameStatus()->_isIgnoreSnowMode, "Ignore Snow tile mode is %s.");
     }
     if (name == "resettuto") {
-        return applyTutorials(params, false);
+        return applyTutorials(params, false, params.empty());
     }
     if (name == "cleartuto") {
-        return applyTutorials(params, true);
+        return applyTutorials(params, true, params.empty());
     }
     if (name == "cleartutoupto") {
         return applyTutorialsUpTo(params);

@@ -4,6 +4,7 @@
 #include "app/CGameStatus.h"
 #include "data/DataItem.h"
 #include "data/DataItemList.h"
+#include "data/DataTutorialFlowList.h"
 #include "data/ResourceManager.h"
 #include "engine/widgets/Text.h"
 #include "framework/actiongame/NotifyCommonMessage.h"
@@ -302,5 +303,31 @@ TEST_F(CheatConsole, DungeonCommandsSaveEveryChapterTheyChangeWithItsLock) {
         EXPECT_EQ(entry.child("locked"), DbValue(true));
         EXPECT_EQ(entry.child("difficulty_3"), DbValue("0000000000"));
     }
+    EXPECT_TRUE(stops.empty());
+}
+
+TEST_F(CheatConsole, TutorialCommandsSetTheNamedTutorialsOrAllOfTheRecord) {
+    UserInfoManager* info = CSingletonBase<UserInfoManager>::getInstance();
+    std::map<int, int>& tutorials = user()->getCommonDb().tutorials;
+    EXPECT_EQ(run("cleartuto 2,5"), "Tutorial DB is set to CLEAR. (index : 2 5)");
+    EXPECT_EQ(tutorials, (std::map<int, int>{{2, 1}, {5, 1}}));
+    EXPECT_TRUE(info->IsCompletedTutorial(5));
+    EXPECT_EQ(run("resettuto 5"), "Tutorial DB is reset. (index : 5)");
+    EXPECT_FALSE(info->IsCompletedTutorial(5));
+    EXPECT_TRUE(info->IsCompletedTutorial(2));
+    // The table's last tutorial bounds the count.
+    auto& steps = ResourceManager::getInstance()->m_DataTutorialFlowList->m_StepsByKey;
+    const auto savedSteps = steps;
+    steps[0];
+    steps[1];
+    EXPECT_EQ(run("cleartutoupto 2"), "Invalid parameters");
+    EXPECT_EQ(run("cleartutoupto 1"), "Tutorial DB is set to CLEAR. (index : 0 1)");
+    steps = savedSteps;
+    EXPECT_EQ(tutorials, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {5, 0}}));
+    EXPECT_EQ(run("resettuto"), "All tutorial DB is reset.");
+    EXPECT_EQ(tutorials, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {5, 0}}));
+    EXPECT_FALSE(info->IsCompletedTutorial(2));
+    EXPECT_EQ(run("cleartuto"), "All tutorial DB is set to CLEAR.");
+    EXPECT_EQ(tutorials, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {5, 1}}));
     EXPECT_TRUE(stops.empty());
 }
