@@ -125,8 +125,12 @@ public:
 
 // Leaderboards -----------------------------------------------------------------------------------------
 
+// Twenty Hangul letters: wider than a row leaves for a name.
+const std::string kLongName = "가나다라마바사아자차카타파하가나다라마바";
+
 std::vector<Leaderboard> twoBoards() {
-    return {Leaderboard{"stars", {{1, "p1", "Mira", 57}, {2, "p2", "", 31}}}, Leaderboard{"quests", {}}};
+    return {Leaderboard{"stars", {{1, "p1", "Mira", 57}, {2, "p2", "", 31}, {3, "p3", kLongName, 1234567}}},
+            Leaderboard{"quests", {}}};
 }
 
 TEST_F(ServiceScreensTest, TheLeaderboardScreenShowsBothBoardsInTheGamesTexts) {
@@ -146,6 +150,15 @@ TEST_F(ServiceScreensTest, TheLeaderboardScreenShowsBothBoardsInTheGamesTexts) {
     EXPECT_TRUE(shows(root, "57"));
     EXPECT_TRUE(shows(root, "p2")) << "a player without a name is shown by id";
     EXPECT_TRUE(shows(root, "No scores yet")) << "the empty board says so";
+    bool cut = false;
+    for (const std::string& text : textsOf(root)) {
+        if (text.size() > 3 && text.compare(text.size() - 3, 3, "...") == 0) {
+            const std::string kept = text.substr(0, text.size() - 3);
+            cut = kLongName.compare(0, kept.size(), kept) == 0 && kept.size() % 3 == 0 &&
+                  kept.size() < kLongName.size();
+        }
+    }
+    EXPECT_TRUE(cut) << "a long name gives way to the score, whole letters only";
     EXPECT_FALSE(closed.has_value());
 }
 

@@ -19,19 +19,25 @@ constexpr float kRowHeight = 40;
 
 const engine::Color4B kRowShade(231, 238, 248, 255);
 
-// At most `letters` characters of a UTF-8 text, a longer one cut with "..."; a character is never
-// split.
-std::string shortened(const std::string& text, size_t letters) {
+// The start of every character of a UTF-8 text.
+std::vector<size_t> characterStarts(const std::string& text) {
     std::vector<size_t> starts;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
             starts.push_back(i);
         }
     }
-    if (starts.size() <= letters) {
-        return text;
+    return starts;
+}
+
+// Cuts the label's text, marked with "...", until it is no wider than the width; a character is
+// never split.
+void fitWidth(engine::Label* label, float width) {
+    const std::string text = label->getString();
+    const std::vector<size_t> starts = characterStarts(text);
+    for (size_t keep = starts.size(); keep > 0 && label->getContentSize().width > width; --keep) {
+        label->setString(text.substr(0, starts[keep - 1]) + "...");
     }
-    return text.substr(0, starts[letters - 1]) + "...";
 }
 
 } // namespace
@@ -104,12 +110,16 @@ void LeaderboardScreen::addBoard(engine::Node* card, const Leaderboard& board, f
         }
         ModalScreen::addLabel(card, std::to_string(entry.rank), 24, ModalScreen::kInk,
                               engine::Vec2(left + 16, y), engine::Vec2(0.0f, 0.5f));
-        std::string name = entry.playerName.empty() ? entry.playerId : entry.playerName;
-        name = shortened(name, 18);
-        ModalScreen::addLabel(card, name, 24, ModalScreen::kInk, engine::Vec2(left + 70, y),
-                              engine::Vec2(0.0f, 0.5f));
-        ModalScreen::addLabel(card, std::to_string(entry.score), 24, ModalScreen::kInk,
-                              engine::Vec2(right - 16, y), engine::Vec2(1.0f, 0.5f));
+        engine::Label* score = ModalScreen::addLabel(card, std::to_string(entry.score), 24, ModalScreen::kInk,
+                                                     engine::Vec2(right - 16, y), engine::Vec2(1.0f, 0.5f));
+        const std::string& name = entry.playerName.empty() ? entry.playerId : entry.playerName;
+        engine::Label* nameLabel = ModalScreen::addLabel(
+            card, name, 24, ModalScreen::kInk, engine::Vec2(left + 70, y), engine::Vec2(0.0f, 0.5f));
+        if (nameLabel != nullptr) {
+            // The name gives way to the score.
+            const float scoreWidth = score != nullptr ? score->getContentSize().width : 0.0f;
+            fitWidth(nameLabel, (right - 16 - scoreWidth - 24) - (left + 70));
+        }
     }
 }
 
