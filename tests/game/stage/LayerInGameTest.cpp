@@ -4,11 +4,15 @@
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
 #include "app/SceneInGame.h"
+#include "data/DataDungeon.h"
+#include "data/DataDungeonList.h"
+#include "data/ResourceManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "progress/InGameInfo.h"
 #include "progress/UserInfoManager.h"
 #include "stage/CCharacterManager.h"
@@ -42,16 +46,25 @@ protected:
         env->setFps(60);
         env->setTileSize(1280, 1024);
         env->initConfigManager();
-        application = new MyApplication();
+        application = std::make_unique<MyApplication>();
         application->Open();
         env->gameVersionIsChanged();
         env->initTilemapInfo();
     }
 
-    void SetUp() override {
+    // Leaves the stage for an empty scene, so that the tests after these find no stage running.
+    static void TearDownTestSuite() {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frames(1);
+        application.reset();
+    }
+
+    void SetUp() override { enter("aa010001"); }
+
+    void enter(const std::string& dungeonKey) {
         UserInfoManager* progress = CSingletonBase<UserInfoManager>::getInstance();
         progress->reset();
-        progress->getInGameInfo()->dungeonKey = "aa010001";
+        progress->getInGameInfo()->dungeonKey = dungeonKey;
         engine::Director* director = engine::Director::getInstance();
         SceneInGame* scene = SceneInGame::create();
         ASSERT_NE(scene, nullptr);
@@ -71,6 +84,18 @@ protected:
     // A finger left on the glass would keep its id from the next stage.
     void TearDown() override {
         engine::Director::getInstance()->getEventDispatcher()->handleTouchesEnd({0}, {Vec2(1100.0f, 150.0f)});
+    }
+
+    // Walks the fox north from the start until it is hit or carried.
+    void walkIntoWater() {
+        steer(Vec2(0.0f, 1.0f));
+        int frame = 0;
+        while (layer->getPlayerUnit()->getPlayerState() != PLAYER_STATE_HIT &&
+               layer->getPlayerUnit()->getPlayerState() != PLAYER_STATE_ACTION && status->_playState == 1 &&
+               frame < 60 * 5) {
+            frames(1);
+            ++frame;
+        }
     }
 
     static void frames(int count, float dt = kFrame) {
@@ -101,7 +126,7 @@ protected:
     }
     bool pauseButtonShown() const { return layer->getChildByName("node_pause_btn")->isVisible(); }
 
-    static inline MyApplication* application = nullptr;
+    static inline std::unique_ptr<MyApplication> application;
     LayerInGame* layer = nullptr;
     CGameStatus* status = nullptr;
     engine::Node* fakeRoot = nullptr;
@@ -147,12 +172,7 @@ TEST_F(InGameStage, TheGoalClearsTheStageAndThePopupComesOnePointSevenSecondsLat
 
 TEST_F(InGameStage, WaterEndsTheStageAfterTheDeathAction) {
     seconds(2.0f);
-    steer(Vec2(0.0f, 1.0f));
-    int frame = 0;
-    while (status->_playState == 1 && frame < 60 * 5) {
-        frames(1);
-        ++frame;
-    }
+    walkIntoWater();
     ASSERT_EQ(status->_playState, 3);
     EXPECT_GT(layer->getGameRule()->getRemainedTime(), 0.0f);
     EXPECT_TRUE(pauseButtonShown()) << "a hit with time left keeps the pause button";
@@ -185,12 +205,8 @@ TEST_F(InGameStage, TheNightmareSpellRescuesTheFoxFromWater) {
     currentCharacterRecord* character = CEnv::getInstance()->characterManager()->getCurrentCharacter();
     ASSERT_NE(character, nullptr);
     character->spellUseState[SPELL_NAME_NIGHTMARE] = SPELL_USE_STATE_ACTIVE;
-    steer(Vec2(0.0f, 1.0f));
-    int frame = 0;
-    while (layer->getPlayerUnit()->getPlayerState() != PLAYER_STATE_ACTION && frame < 60 * 5) {
-        frames(1);
-        ++frame;
-    }
+    walkIntoWater();
+    frames(1);
     release();
     EXPECT_EQ(layer->getPlayerUnit()->getPlayerState(), PLAYER_STATE_ACTION) << "the fox enters the portal";
     seconds(3.0f);
@@ -198,6 +214,51 @@ TEST_F(InGameStage, TheNightmareSpellRescuesTheFoxFromWater) {
     EXPECT_EQ(status->_playState, 1) << "a rescue is no defeat";
     EXPECT_LT(fakeRoot->getPosition().distance(kStart), 1.0f)
         << "the portal brings the fox back to the start";
+}
+
+// The same stage row over a map that has no rescue portal.
+class InGameStageWithoutPortal : public InGameStage {
+protected:
+    void SetUp() override {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setSearchPaths({std::string(ORVIK_TEST_DATA) + "/stage/", ORVIK_RES_DIR});
+        auto& list = CSingletonBase<ResourceManager>::getInstance()->m_DataDungeonList;
+        const Util::String key("test_stage_without_portal");
+        if (list->dungeonList.FindIndex(key) < 0) {
+            auto row = DataDungeon::Create();
+            const auto& first =
+                list->dungeonList.ValueAtIndex(list->dungeonList.FindIndex(Util::String("aa010001")));
+            row->gameMode = 0;
+            row->chapterNo = first->chapterNo;
+            row->stageNo = first->stageNo;
+            row->difficulty = first->difficulty;
+            row->timeLimit = first->timeLimit;
+            row->ticketCost = first->ticketCost;
+            row->scoreGoal = first->scoreGoal;
+            row->scoreStar2 = first->scoreStar2;
+            row->rewardItemSet = first->rewardItemSet;
+            row->defaultSpellLevels = first->defaultSpellLevels;
+            row->stageList.Append(Util::String("stage_without_portal"));
+            list->dungeonList.Add(key, row);
+        }
+        enter(key.AsStdString());
+    }
+    void TearDown() override {
+        InGameStage::TearDown();
+        engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
+    }
+};
+
+TEST_F(InGameStageWithoutPortal, AHitUnderTheNightmareSpellIsAnOrdinaryDefeat) {
+    seconds(2.0f);
+    currentCharacterRecord* character = CEnv::getInstance()->characterManager()->getCurrentCharacter();
+    character->spellUseState[SPELL_NAME_NIGHTMARE] = SPELL_USE_STATE_ACTIVE;
+    walkIntoWater();
+    character->spellUseState[SPELL_NAME_NIGHTMARE] = SPELL_USE_STATE_NONE;
+    EXPECT_EQ(status->_playState, 3);
+    release();
+    seconds(2.4f);
+    EXPECT_TRUE(status->_isPaused) << "the defeat popup opens as after any hit";
 }
 
 TEST_F(InGameStage, DevelopmentKeysAreForMasterAccountsOnly) {
