@@ -4,6 +4,7 @@
 #include "app/CGameStatus.h"
 #include "app/SceneBase.h"
 #include "data/ResourceManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "progress/CGPGBridge.h"
@@ -11,8 +12,14 @@
 #include "progress/StateManager.h"
 #include "screens/LayerHome.h"
 #include "screens/LayerLoading.h"
+#include "screens/LayerLoginWithFirebase.h"
 #include "screens/LayerOutCommon.h"
+#include "services/auth/Auth.h"
+#include "services/core/FrameQueue.h"
+#include "services/settings/Settings.h"
 #include "ui/LayerCommonPopup.h"
+
+#include "../../services/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +167,68 @@ TEST_F(OutGameScreens, BackKeyLeavesAPopupAloneWhileItsBlockerIsUp) {
     home->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_EQ(host->GetTopPopup(), nullptr);
     EXPECT_FALSE(popup->isVisible());
+}
+
+// The sign-in screen over the local sign-in service, whose results arrive frame by frame.
+class SignInScreen : public OutGameScreens {
+protected:
+    void SetUp() override {
+        OutGameScreens::SetUp();
+        auth = std::make_unique<services::Auth>(queue, settings, folder.path());
+        LayerLoginWithFirebase::SetServices(auth.get(), nullptr);
+        LayerLoginWithFirebase::_maxProgressTarget = -1.0f;
+        name = "LayerLoginWithFirebase";
+        login = open(LayerLoginWithFirebase::create());
+        ASSERT_NE(login, nullptr);
+        login->OnEnter();
+        bar = login->getChildByName<engine::ui::LoadingBar>("progress_loading");
+        run(30); // the entry animation ends
+    }
+    void TearDown() override {
+        LayerLoginWithFirebase::SetServices(nullptr, nullptr);
+        OutGameScreens::TearDown();
+        auth->waitUntilIdle();
+        queue.runFrame();
+    }
+    void run(int count) {
+        for (int i = 0; i < count; ++i) {
+            auth->waitUntilIdle();
+            queue.runFrame();
+            login->update(enginetest::kFrame);
+            frames(1);
+        }
+    }
+
+    services::FrameQueue queue;
+    services::Settings settings;
+    services::testing::TempFolder folder;
+    std::unique_ptr<services::Auth> auth;
+    LayerLoginWithFirebase* login = nullptr;
+    engine::ui::LoadingBar* bar = nullptr;
+};
+
+TEST_F(SignInScreen, AFailedSignInKeepsItsTargetAndTheBarNeverPassesIt) {
+    auth->faults().set("credential", services::Fault{0, 3, "refused", 1});
+    login->OnBtnClick(nullptr, "login_with_gpg", engine::Value());
+    run(60);
+    EXPECT_FLOAT_EQ(LayerLoginWithFirebase::_maxProgressTarget, 40.0f)
+        << "device sign-in done, account refused";
+    EXPECT_TRUE(host->GetCommonPopup()->isVisible());
+    EXPECT_FALSE(login->getChildByName("node_progress")->isVisible());
+    EXPECT_TRUE(login->getChildByName<engine::ui::Button>("btn_login_with_google_play")->isEnabled());
+    EXPECT_LE(bar->getPercent(), 40.0f);
+
+    login->OnBtnClick(nullptr, "login_with_gpg", engine::Value());
+    float last = bar->getPercent();
+    for (int i = 0; i < 90; ++i) {
+        run(1);
+        EXPECT_GE(bar->getPercent(), last) << "the bar only rises";
+        last = bar->getPercent();
+    }
+    EXPECT_FLOAT_EQ(LayerLoginWithFirebase::_maxProgressTarget, 60.0f)
+        << "signed in; the record is asked for";
+    EXPECT_FLOAT_EQ(bar->getPercent(), 60.0f);
+    EXPECT_FALSE(record().getCommonDb().userId.empty());
 }
 
 } // namespace
