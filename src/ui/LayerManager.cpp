@@ -6,7 +6,6 @@
 #include "data/DataPopupList.h"
 #include "framework/core/Log.h"
 #include "framework/util/StringUtil.h"
-#include "screens/LayerAchievementPopup.h"
 #include "screens/LayerAdventureClear.h"
 #include "screens/LayerAdventureDefeat.h"
 #include "screens/LayerAdventureReadyPopup.h"
@@ -16,17 +15,9 @@
 #include "screens/LayerItemGetPopup.h"
 #include "screens/LayerLogin.h"
 #include "screens/LayerLoginWithFirebase.h"
-#include "screens/LayerNotEnoughHeartsPopup.h"
 #include "screens/LayerSettingPopup.h"
-#include "screens/LayerShopPopup.h"
 #include "screens/LayerSimpleInfoPopup.h"
 #include "screens/LayerStageList.h"
-#include "screens/LayerTutorialNavigation.h"
-#include "screens/LayerTutorialVideo.h"
-#include "screens/LayerUITutorial.h"
-#include "screens/LayerUnlockChapterPopup.h"
-#include "stage/LayerPause.h"
-#include "stage/LayerSpellSettingPopup.h"
 #include "ui/LayerBase.h"
 #include "ui/LayerCommonInputPopup.h"
 #include "ui/LayerCommonPopup.h"
@@ -38,15 +29,17 @@ namespace {
 
 using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
-// Every layer that can be opened by name, in registration order.
+// Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
+// below adds it here, at its place in that order, when its source joins the tree; until then Show
+// answers false for its name. Still to come: LayerPause, LayerUITutorial, LayerSpellSettingPopup,
+// LayerAchievementPopup, LayerShopPopup, LayerUnlockChapterPopup, LayerTutorialNavigation,
+// LayerTutorialVideo, LayerNotEnoughHeartsPopup.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
-        {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
         {"LayerCommonPopup", [] { return static_cast<LayerBase*>(LayerCommonPopup::create()); }},
         {"LayerCommonPopupWithAsset",
          [] { return static_cast<LayerBase*>(LayerCommonPopupWithAsset::create()); }},
         {"LayerCommonInputPopup", [] { return static_cast<LayerBase*>(LayerCommonInputPopup::create()); }},
-        {"LayerUITutorial", [] { return static_cast<LayerBase*>(LayerUITutorial::create()); }},
         {"LayerStageList", [] { return static_cast<LayerBase*>(LayerStageList::create()); }},
         {"LayerChapterList", [] { return static_cast<LayerBase*>(LayerChapterList::create()); }},
         {"LayerLogin", [] { return static_cast<LayerBase*>(LayerLogin::create()); }},
@@ -57,16 +50,6 @@ const std::vector<FactoryEntry>& factoryEntries() {
         {"LayerAdventureDefeat", [] { return static_cast<LayerBase*>(LayerAdventureDefeat::create()); }},
         {"LayerSettingPopup", [] { return static_cast<LayerBase*>(LayerSettingPopup::create()); }},
         {"LayerSimpleInfoPopup", [] { return static_cast<LayerBase*>(LayerSimpleInfoPopup::create()); }},
-        {"LayerSpellSettingPopup", [] { return static_cast<LayerBase*>(LayerSpellSettingPopup::create()); }},
-        {"LayerAchievementPopup", [] { return static_cast<LayerBase*>(LayerAchievementPopup::create()); }},
-        {"LayerShopPopup", [] { return static_cast<LayerBase*>(LayerShopPopup::create()); }},
-        {"LayerUnlockChapterPopup",
-         [] { return static_cast<LayerBase*>(LayerUnlockChapterPopup::create()); }},
-        {"LayerTutorialNavigation",
-         [] { return static_cast<LayerBase*>(LayerTutorialNavigation::create()); }},
-        {"LayerTutorialVideo", [] { return static_cast<LayerBase*>(LayerTutorialVideo::create()); }},
-        {"LayerNotEnoughHeartsPopup",
-         [] { return static_cast<LayerBase*>(LayerNotEnoughHeartsPopup::create()); }},
         {"LayerIngameItemInfoPopup",
          [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
         {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
