@@ -18,6 +18,8 @@
 #include "screens/LayerSettingPopup.h"
 #include "screens/LayerSimpleInfoPopup.h"
 #include "screens/LayerStageList.h"
+#include "stage/LayerPause.h"
+#include "stage/LayerSpellSettingPopup.h"
 #include "ui/LayerBase.h"
 #include "ui/LayerCommonInputPopup.h"
 #include "ui/LayerCommonPopup.h"
@@ -31,11 +33,11 @@ using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
 // Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
 // below adds it here, at its place in that order, when its source joins the tree; until then Show
-// answers false for its name. Still to come: LayerPause, LayerUITutorial, LayerSpellSettingPopup,
-// LayerAchievementPopup, LayerShopPopup, LayerUnlockChapterPopup, LayerTutorialNavigation,
-// LayerTutorialVideo, LayerNotEnoughHeartsPopup.
+// answers false for its name. Still to come: LayerUITutorial, LayerAchievementPopup, LayerShopPopup,
+// LayerUnlockChapterPopup, LayerTutorialNavigation, LayerTutorialVideo, LayerNotEnoughHeartsPopup.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
+        {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
         {"LayerCommonPopup", [] { return static_cast<LayerBase*>(LayerCommonPopup::create()); }},
         {"LayerCommonPopupWithAsset",
          [] { return static_cast<LayerBase*>(LayerCommonPopupWithAsset::create()); }},
@@ -50,6 +52,7 @@ const std::vector<FactoryEntry>& factoryEntries() {
         {"LayerAdventureDefeat", [] { return static_cast<LayerBase*>(LayerAdventureDefeat::create()); }},
         {"LayerSettingPopup", [] { return static_cast<LayerBase*>(LayerSettingPopup::create()); }},
         {"LayerSimpleInfoPopup", [] { return static_cast<LayerBase*>(LayerSimpleInfoPopup::create()); }},
+        {"LayerSpellSettingPopup", [] { return static_cast<LayerBase*>(LayerSpellSettingPopup::create()); }},
         {"LayerIngameItemInfoPopup",
          [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
         {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
