@@ -261,6 +261,37 @@ TEST_F(InGameStageWithoutPortal, AHitUnderTheNightmareSpellIsAnOrdinaryDefeat) {
     EXPECT_TRUE(status->_isPaused) << "the defeat popup opens as after any hit";
 }
 
+TEST_F(InGameStage, TheBackKeyPausesTheStageAndFreezesIt) {
+    seconds(2.0f);
+    steer(Vec2(1.0f, 0.0f));
+    key(Key::KEY_BACK);
+    EXPECT_TRUE(status->_isPaused);
+    const Vec2 where = fakeRoot->getPosition();
+    const float timeLeft = layer->getGameRule()->getRemainedTime();
+    seconds(1.0f);
+    EXPECT_TRUE(status->_isPaused) << "the pause popup stays open";
+    EXPECT_EQ(fakeRoot->getPosition(), where);
+    EXPECT_FLOAT_EQ(layer->getGameRule()->getRemainedTime(), timeLeft);
+}
+
+TEST_F(InGameStage, TheSKeyHoldsFreezeAsAFingerOnItsButtonWould) {
+    currentCharacterRecord* character = CEnv::getInstance()->characterManager()->getCurrentCharacter();
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    input->handleKey(Key::KEY_S, true);
+    frames(2);
+    EXPECT_NE(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE) << "no spell before play";
+    input->handleKey(Key::KEY_S, false);
+    seconds(2.0f);
+    input->handleKey(Key::KEY_CAPITAL_S, true);
+    frames(2);
+    EXPECT_EQ(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE);
+    seconds(1.0f);
+    EXPECT_EQ(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE) << "held, it lasts";
+    input->handleKey(Key::KEY_CAPITAL_S, false);
+    frames(2);
+    EXPECT_NE(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE);
+}
+
 TEST_F(InGameStage, DevelopmentKeysAreForMasterAccountsOnly) {
     seconds(2.0f);
     key(Key::KEY_G);
