@@ -10,6 +10,7 @@
 #include "data/DataItemList.h"
 #include "data/DataTutorialFlowList.h"
 #include "data/ResourceManager.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/widgets/ListView.h"
@@ -516,7 +517,17 @@ void LayerCheatAnywhere::UpdateCursor(float) {
 
 // ---- Keys -------------------------------------------------------------------------------------------
 
-void LayerCheatAnywhere::onKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event*) {
+void LayerCheatAnywhere::onKeyPressed(engine::EventKeyboard::KeyCode code, engine::Event* event) {
+    const bool wasOpen = isCheatLayerVisible();
+    HandleKey(code);
+    // Keys typed into the open console are its own: the letters must not also reach the screens'
+    // development keys or the stage's spells.
+    if (event != nullptr && (wasOpen || isCheatLayerVisible())) {
+        event->stopPropagation();
+    }
+}
+
+void LayerCheatAnywhere::HandleKey(engine::EventKeyboard::KeyCode code) {
     if (code == Key::KEY_ENTER || code == Key::KEY_KP_ENTER) {
         if (!isCheatLayerVisible()) {
             OpenPanel();
@@ -576,8 +587,14 @@ void LayerCheatAnywhere::BrowseNewer() {
     SetInputString(m_RecentCommands[static_cast<size_t>(m_HistoryPosition)], false);
 }
 
-void LayerCheatAnywhere::onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event*) {
-    if (code != Key::KEY_BACK || !isCheatLayerVisible()) {
+void LayerCheatAnywhere::onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) {
+    if (!isCheatLayerVisible()) {
+        return;
+    }
+    if (event != nullptr) {
+        event->stopPropagation();
+    }
+    if (code != Key::KEY_BACK) {
         return;
     }
     if (!m_IsFreshInput) {

@@ -59,6 +59,7 @@ private:
     static void setVisibleIfAny(engine::Node* node, bool visible);
     void PickCommand(int index);
     void PressKeypad(const std::string& key);
+    void HandleKey(engine::EventKeyboard::KeyCode code);
     void OpenPanel();
     void ClosePanel();
     void BrowseOlder();

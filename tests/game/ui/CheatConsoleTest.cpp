@@ -6,6 +6,8 @@
 #include "data/DataItemList.h"
 #include "data/DataTutorialFlowList.h"
 #include "data/ResourceManager.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/widgets/Text.h"
 #include "framework/actiongame/NotifyCommonMessage.h"
 #include "progress/CUserManager.h"
@@ -330,4 +332,26 @@ TEST_F(CheatConsole, TutorialCommandsSetTheNamedTutorialsOrAllOfTheRecord) {
     EXPECT_EQ(run("cleartuto"), "All tutorial DB is set to CLEAR.");
     EXPECT_EQ(tutorials, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {5, 1}}));
     EXPECT_TRUE(stops.empty());
+}
+
+TEST_F(CheatConsole, AKeyboardTypesIntoTheOpenConsoleAndNowhereElse) {
+    std::vector<Key> elsewhere;
+    auto* screen = engine::EventListenerKeyboard::create();
+    screen->onKeyPressed = [&elsewhere](Key code, engine::Event*) { elsewhere.push_back(code); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(screen, scene);
+    auto press = [](Key code) {
+        dispatcher()->handleKey(code, true);
+        dispatcher()->handleKey(code, false);
+    };
+    press(Key::KEY_P);
+    EXPECT_EQ(elsewhere.size(), 1u) << "a closed console leaves the keys to the screen";
+    press(Key::KEY_ENTER);
+    EXPECT_TRUE(console->isCheatLayerVisible());
+    for (Key key : {Key::KEY_A, Key::KEY_D, Key::KEY_D, Key::KEY_S, Key::KEY_P, Key::KEY_SPACE, Key::KEY_3}) {
+        press(key);
+    }
+    EXPECT_EQ(label("text_command"), "#addsp 3");
+    press(Key::KEY_ENTER);
+    EXPECT_EQ(label("text_result"), "Cheat Command => #addsp 3\nResult =>Added spell points: 3.");
+    EXPECT_EQ(elsewhere.size(), 1u) << "what the console takes reaches nothing else";
 }
