@@ -13,15 +13,19 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "framework/actiongame/NotifyCommonMessage.h"
 #include "progress/InGameInfo.h"
 #include "progress/UserInfoManager.h"
 #include "stage/CCharacterManager.h"
 #include "stage/CPlayerUnit.h"
+#include "stage/CUpgradeManager.h"
 #include "stage/GameRuleBase.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The first stage of chapter one played through the in-game layer, frame by frame on the virtual
 // clock: the start, the stick, the goal, water, the clock running out, a hitch, the rescue of the
@@ -216,18 +220,23 @@ TEST_F(InGameStage, TheNightmareSpellRescuesTheFoxFromWater) {
         << "the portal brings the fox back to the start";
 }
 
-// The same stage row over a map that has no rescue portal.
-class InGameStageWithoutPortal : public InGameStage {
+// A copy of the first stage's row under a key of its own, with another map or other starting spells.
+class InGameStageVariant : public InGameStage {
 protected:
-    void SetUp() override {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setSearchPaths({std::string(ORVIK_TEST_DATA) + "/stage/", ORVIK_RES_DIR});
+    void SetUp() override {}
+    void TearDown() override {
+        InGameStage::TearDown();
+        engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
+    }
+
+    void enterVariant(const char* key, const char* stageFile, std::vector<int> spellLevels) {
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(ORVIK_TEST_DATA) + "/stage/", ORVIK_RES_DIR});
         auto& list = CSingletonBase<ResourceManager>::getInstance()->m_DataDungeonList;
-        const Util::String key("test_stage_without_portal");
-        if (list->dungeonList.FindIndex(key) < 0) {
-            auto row = DataDungeon::Create();
+        if (list->dungeonList.FindIndex(Util::String(key)) < 0) {
             const auto& first =
                 list->dungeonList.ValueAtIndex(list->dungeonList.FindIndex(Util::String("aa010001")));
+            auto row = DataDungeon::Create();
             row->gameMode = 0;
             row->chapterNo = first->chapterNo;
             row->stageNo = first->stageNo;
@@ -237,19 +246,19 @@ protected:
             row->scoreGoal = first->scoreGoal;
             row->scoreStar2 = first->scoreStar2;
             row->rewardItemSet = first->rewardItemSet;
-            row->defaultSpellLevels = first->defaultSpellLevels;
-            row->stageList.Append(Util::String("stage_without_portal"));
-            list->dungeonList.Add(key, row);
+            row->defaultSpellLevels = std::move(spellLevels);
+            row->stageList.Append(Util::String(stageFile));
+            list->dungeonList.Add(Util::String(key), row);
         }
-        enter(key.AsStdString());
-    }
-    void TearDown() override {
-        InGameStage::TearDown();
-        engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
+        enter(key);
     }
 };
 
+using InGameStageWithoutPortal = InGameStageVariant;
+using InGameStageWithoutFreeze = InGameStageVariant;
+
 TEST_F(InGameStageWithoutPortal, AHitUnderTheNightmareSpellIsAnOrdinaryDefeat) {
+    enterVariant("test_stage_without_portal", "stage_without_portal", {1, 1, 1, 1});
     seconds(2.0f);
     currentCharacterRecord* character = CEnv::getInstance()->characterManager()->getCurrentCharacter();
     character->spellUseState[SPELL_NAME_NIGHTMARE] = SPELL_USE_STATE_ACTIVE;
@@ -290,6 +299,33 @@ TEST_F(InGameStage, TheSKeyHoldsFreezeAsAFingerOnItsButtonWould) {
     input->handleKey(Key::KEY_CAPITAL_S, false);
     frames(2);
     EXPECT_NE(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE);
+}
+
+TEST_F(InGameStageWithoutFreeze, FreezeLearntDuringTheStageUnlocksItsButton) {
+    enterVariant("test_stage_without_freeze", "adventure/01/aa010001", {0, 1, 1, 1});
+    seconds(2.0f);
+    currentCharacterRecord* character = CEnv::getInstance()->characterManager()->getCurrentCharacter();
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    input->handleKey(Key::KEY_S, true);
+    frames(2);
+    input->handleKey(Key::KEY_S, false);
+    frames(2);
+    EXPECT_EQ(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_NONE)
+        << "freeze is not learnt yet";
+
+    CUpgradeManager* upgrades = CEnv::getInstance()->upgradeManager();
+    upgrades->addSpellPoint(1);
+    upgrades->addUpgradeLevel(UPGRADE_NAME_FREEZE);
+    auto changed = ActionGame::NotifyCommonMessage::Create();
+    changed->m_Text.SetCharPtr("skill_level_is_changed");
+    changed->m_Args.Append(Util::Variant(static_cast<int>(UPGRADE_NAME_FREEZE)));
+    MyApplication::SendSceneMessage(std::shared_ptr<Messaging::Message>(changed));
+    frames(1);
+    input->handleKey(Key::KEY_S, true);
+    frames(2);
+    EXPECT_EQ(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE);
+    input->handleKey(Key::KEY_S, false);
+    frames(1);
 }
 
 TEST_F(InGameStage, DevelopmentKeysAreForMasterAccountsOnly) {
