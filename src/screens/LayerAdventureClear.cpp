@@ -182,7 +182,7 @@ bool LayerAdventureClear::OnBtnClick(engine::Ref* sender, const std::string& cal
         return true;
     }
     if (callbackName == "home") {
-        MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+        ChangeScene(ENUM_SCENE_OUTGAME);
     } else if (callbackName == "stage_list") {
         onButtonStageList();
     } else if (callbackName == "next_stage") {
@@ -277,12 +277,12 @@ void LayerAdventureClear::reserveStageShortcuts(GameMode mode, int chapterNo, St
 
 void LayerAdventureClear::onButtonStageList() {
     reserveStageShortcuts(m_GameMode, m_ChapterNo, m_Difficulty, m_StageNo, false);
-    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+    ChangeScene(ENUM_SCENE_OUTGAME);
 }
 
 void LayerAdventureClear::onButtonReplay() {
     reserveStageShortcuts(m_GameMode, m_ChapterNo, m_Difficulty, m_StageNo, true);
-    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+    ChangeScene(ENUM_SCENE_OUTGAME);
 }
 
 void LayerAdventureClear::onButtonNextStage() {
@@ -299,5 +299,5 @@ void LayerAdventureClear::onButtonNextStage() {
         return;
     }
     reserveStageShortcuts(m_GameMode, next->chapter, next->difficulty, next->stage, true);
-    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+    ChangeScene(ENUM_SCENE_OUTGAME);
 }

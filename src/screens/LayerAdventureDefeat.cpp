@@ -127,7 +127,7 @@ bool LayerAdventureDefeat::OnBtnClick(engine::Ref* sender, const std::string& ca
         return true;
     }
     if (callbackName == "home") {
-        MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+        ChangeScene(ENUM_SCENE_OUTGAME);
     } else if (callbackName == "stage_list") {
         onButtonStageList();
     } else if (callbackName == "replay") {
@@ -164,10 +164,10 @@ void LayerAdventureDefeat::updateUi() {
 
 void LayerAdventureDefeat::onButtonStageList() {
     LayerAdventureClear::reserveStageShortcuts(m_GameMode, m_ChapterNo, m_Difficulty, m_StageNo, false);
-    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+    ChangeScene(ENUM_SCENE_OUTGAME);
 }
 
 void LayerAdventureDefeat::onButtonReplay() {
     LayerAdventureClear::reserveStageShortcuts(m_GameMode, m_ChapterNo, m_Difficulty, m_StageNo, true);
-    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_OUTGAME);
+    ChangeScene(ENUM_SCENE_OUTGAME);
 }

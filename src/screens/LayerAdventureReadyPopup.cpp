@@ -386,6 +386,10 @@ void LayerAdventureReadyPopup::onButtonStart() {
     model->setLastPlayedStageNo(m_StageNo);
     std::shared_ptr<StageInfo> stage = model->getStageInfo(m_GameMode, m_ChapterNo, m_Difficulty, m_StageNo);
     std::shared_ptr<InGameInfo> inGame = UserInfoManager::getInstance()->getInGameInfo();
+    UI_ASSERT(inGame != nullptr, "no stage record before the sign-in");
+    if (inGame == nullptr) {
+        return;
+    }
     if (stage != nullptr && stage->dungeon != nullptr) {
         inGame->dungeonKey = stage->dungeon->stageKey.AsStdString();
     }
@@ -451,7 +455,7 @@ void LayerAdventureReadyPopup::onButtonStart() {
                                                       false);
     }
     CEnv::getInstance()->getGameStatus()->_pauseOnResume = false;
-    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_INGAME);
+    ChangeScene(ENUM_SCENE_INGAME);
 }
 
 void LayerAdventureReadyPopup::onButtonClose() {
