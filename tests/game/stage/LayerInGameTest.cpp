@@ -42,6 +42,9 @@ const Vec2 kStart(288.0f, 448.0f);
 class InGameStage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        keptPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        keptTileSize = CEnv::getInstance()->getTileSize();
+        keptDesignSize = engine::Director::getInstance()->getWinSize();
         engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
         engine::Director* director = engine::Director::getInstance();
         director->setDesignSize(engine::Size(1280.0f, 720.0f));
@@ -61,6 +64,9 @@ protected:
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         frames(1);
         application.reset();
+        engine::FileUtils::getInstance()->setSearchPaths(keptPaths);
+        CEnv::getInstance()->setTileSize(int(keptTileSize.width), int(keptTileSize.height));
+        engine::Director::getInstance()->setDesignSize(keptDesignSize);
     }
 
     void SetUp() override { enter("aa010001"); }
@@ -131,6 +137,9 @@ protected:
     bool pauseButtonShown() const { return layer->getChildByName("node_pause_btn")->isVisible(); }
 
     static inline std::unique_ptr<MyApplication> application;
+    static inline std::vector<std::string> keptPaths;
+    static inline engine::Size keptTileSize;
+    static inline engine::Size keptDesignSize;
     LayerInGame* layer = nullptr;
     CGameStatus* status = nullptr;
     engine::Node* fakeRoot = nullptr;
