@@ -10,14 +10,17 @@
 #include "progress/CGPGBridge.h"
 #include "progress/CUserManager.h"
 #include "progress/StateManager.h"
+#include "progress/UserInfoManager.h"
 #include "screens/LayerHome.h"
 #include "screens/LayerLoading.h"
 #include "screens/LayerLoginWithFirebase.h"
 #include "screens/LayerOutCommon.h"
+#include "screens/LayerSettingPopup.h"
 #include "services/auth/Auth.h"
 #include "services/core/FrameQueue.h"
 #include "services/settings/Settings.h"
 #include "ui/LayerCommonPopup.h"
+#include "ui/LayerManager.h"
 
 #include "../../services/ServiceTestSupport.h"
 
@@ -167,6 +170,56 @@ TEST_F(OutGameScreens, BackKeyLeavesAPopupAloneWhileItsBlockerIsUp) {
     home->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_EQ(host->GetTopPopup(), nullptr);
     EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(OutGameScreens, SettingsTogglesShowTheInverseAndTheJoystickSideIsStored) {
+    CEnv::getInstance()->initSoundManager();
+    record().getSettingDb().bgm_on = true;
+    record().getSettingDb().right_joystick = false;
+    open(ShowingPopup::create());
+    ASSERT_TRUE(
+        LayerManager::getInstance()->Show("LayerSettingPopup", nullptr, LAYER_ZORDER_PRIORITY_NORMAL));
+    LayerBase* settings = host->GetPopup("LayerSettingPopup");
+    ASSERT_NE(settings, nullptr);
+    frames(30);
+    engine::Node* music = settings->getChildByName("csb_bgm_button");
+    EXPECT_TRUE(music->getChildByName("node_turn_off")->isVisible()) << "state 0 while the music is on";
+
+    tap(music->getChildByName("img_touch_box"));
+    EXPECT_FALSE(record().getSettingDb().bgm_on);
+    EXPECT_TRUE(music->getChildByName("node_turn_on")->isVisible());
+
+    settings->OnBtnClick(nullptr, "joystick_right", engine::Value());
+    EXPECT_TRUE(record().getSettingDb().right_joystick);
+    EXPECT_TRUE(host->GetCommonPopup()->isVisible());
+}
+
+TEST_F(OutGameScreens, TheLaunchRewardComesOnceToANewPlayer) {
+    CommonDb& common = record().getCommonDb();
+    common.joinTime = 1000;
+    common.lastVisitTime = 1000;
+    auto& items = record().getItemDb();
+    items.erase(12);
+    items[20].amount = 1;
+    items.erase(21);
+    name = "LayerLoginWithFirebase";
+    LayerLoginWithFirebase* login = open(LayerLoginWithFirebase::create());
+    login->showNextLayer();
+    frames(120); // the item-get popup plays its effects
+    EXPECT_EQ(items[12].amount, 10);
+    EXPECT_EQ(items[20].amount, 6);
+    EXPECT_EQ(items[21].amount, 5);
+    EXPECT_EQ(common.lastVisitTime, 1001) << "one second after joining, not the clock";
+
+    login->showNextLayer();
+    EXPECT_EQ(items[12].amount, 10) << "the next entry grants nothing";
+    EXPECT_GT(common.lastVisitTime, 1001);
+    EXPECT_FLOAT_EQ(LayerLoginWithFirebase::_maxProgressTarget, 100.0f);
+
+    common.joinTime = 0;
+    common.lastVisitTime = 0;
+    login->showNextLayer();
+    EXPECT_EQ(items[12].amount, 10) << "a record without a join time never gets it";
 }
 
 // The sign-in screen over the local sign-in service, whose results arrive frame by frame.
