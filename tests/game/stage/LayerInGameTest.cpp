@@ -238,7 +238,8 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
     }
 
-    void enterVariant(const char* key, const char* stageFile, std::vector<int> spellLevels) {
+    void enterVariant(const char* key, const char* stageFile, std::vector<int> spellLevels,
+                      int gameMode = 0) {
         engine::FileUtils::getInstance()->setSearchPaths(
             {std::string(ORVIK_TEST_DATA) + "/stage/", ORVIK_RES_DIR});
         auto& list = CSingletonBase<ResourceManager>::getInstance()->m_DataDungeonList;
@@ -246,7 +247,7 @@ protected:
             const auto& first =
                 list->dungeonList.ValueAtIndex(list->dungeonList.FindIndex(Util::String("aa010001")));
             auto row = DataDungeon::Create();
-            row->gameMode = 0;
+            row->gameMode = gameMode;
             row->chapterNo = first->chapterNo;
             row->stageNo = first->stageNo;
             row->difficulty = first->difficulty;
@@ -265,6 +266,14 @@ protected:
 
 using InGameStageWithoutPortal = InGameStageVariant;
 using InGameStageWithoutFreeze = InGameStageVariant;
+using InGameTutorialStage = InGameStageVariant;
+
+TEST_F(InGameTutorialStage, HasNoPauseButtonAndAnOrdinaryStageHasOne) {
+    enterVariant("test_tutorial_stage", "adventure/01/aa010001", {1, 1, 1, 1}, 1);
+    EXPECT_FALSE(pauseButtonShown());
+    enter("aa010001");
+    EXPECT_TRUE(pauseButtonShown());
+}
 
 TEST_F(InGameStageWithoutPortal, AHitUnderTheNightmareSpellIsAnOrdinaryDefeat) {
     enterVariant("test_stage_without_portal", "stage_without_portal", {1, 1, 1, 1});
