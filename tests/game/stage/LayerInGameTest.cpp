@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/actiongame/NotifyCommonMessage.h"
 #include "progress/InGameInfo.h"
+#include "progress/LayerBaseGpgService.h"
 #include "progress/UserInfoManager.h"
 #include "stage/CCharacterManager.h"
 #include "stage/CPlayerUnit.h"
@@ -45,6 +46,10 @@ protected:
         keptPaths = engine::FileUtils::getInstance()->getSearchPaths();
         keptTileSize = CEnv::getInstance()->getTileSize();
         keptDesignSize = engine::Director::getInstance()->getWinSize();
+        // The games service is not what these tests play; an earlier test may have left it pointing at
+        // a service of its own that no longer exists.
+        keptAutoInitGpg = LayerBaseGpgService::_autoInitGpg;
+        LayerBaseGpgService::_autoInitGpg = false;
         engine::FileUtils::getInstance()->setSearchPaths({ORVIK_RES_DIR});
         engine::Director* director = engine::Director::getInstance();
         director->setDesignSize(engine::Size(1280.0f, 720.0f));
@@ -67,6 +72,7 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(keptPaths);
         CEnv::getInstance()->setTileSize(int(keptTileSize.width), int(keptTileSize.height));
         engine::Director::getInstance()->setDesignSize(keptDesignSize);
+        LayerBaseGpgService::_autoInitGpg = keptAutoInitGpg;
     }
 
     void SetUp() override { enter("aa010001"); }
@@ -140,6 +146,7 @@ protected:
     static inline std::vector<std::string> keptPaths;
     static inline engine::Size keptTileSize;
     static inline engine::Size keptDesignSize;
+    static inline bool keptAutoInitGpg = true;
     LayerInGame* layer = nullptr;
     CGameStatus* status = nullptr;
     engine::Node* fakeRoot = nullptr;
