@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class DataShop;
 
@@ -29,5 +31,14 @@ protected:
     LayerShopBase() = default;
 
     // Set by the subclass right before onButtonBuy; kept after the purchase.
+    // Lowers the buy blocker when the coin confirmation went away without an answer (the back key).
+    void cancelUnansweredConfirmation();
+
     std::shared_ptr<DataShop> m_SelectedDataShop;
+    // What the last grant gave, in grant order.
+    std::vector<std::pair<int, int>> m_LastGranted;
+
+private:
+    bool m_IsConfirmationOpen = false;
+    bool m_IsAdStarted = false;
 };
