@@ -15,9 +15,12 @@
 #include "screens/LayerItemGetPopup.h"
 #include "screens/LayerLogin.h"
 #include "screens/LayerLoginWithFirebase.h"
+#include "screens/LayerNotEnoughHeartsPopup.h"
 #include "screens/LayerSettingPopup.h"
+#include "screens/LayerShopPopup.h"
 #include "screens/LayerSimpleInfoPopup.h"
 #include "screens/LayerStageList.h"
+#include "screens/LayerUnlockChapterPopup.h"
 #include "stage/LayerPause.h"
 #include "stage/LayerSpellSettingPopup.h"
 #include "ui/LayerBase.h"
@@ -33,8 +36,8 @@ using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
 // Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
 // below adds it here, at its place in that order, when its source joins the tree; until then Show
-// answers false for its name. Still to come: LayerUITutorial, LayerAchievementPopup, LayerShopPopup,
-// LayerUnlockChapterPopup, LayerTutorialNavigation, LayerTutorialVideo, LayerNotEnoughHeartsPopup.
+// answers false for its name. Still to come: LayerUITutorial, LayerAchievementPopup,
+// LayerTutorialNavigation, LayerTutorialVideo.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
         {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
@@ -57,6 +60,11 @@ const std::vector<FactoryEntry>& factoryEntries() {
          [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
         {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
         {"LayerItemGetPopup", [] { return static_cast<LayerBase*>(LayerItemGetPopup::create()); }},
+        {"LayerShopPopup", [] { return static_cast<LayerBase*>(LayerShopPopup::create()); }},
+        {"LayerUnlockChapterPopup",
+         [] { return static_cast<LayerBase*>(LayerUnlockChapterPopup::create()); }},
+        {"LayerNotEnoughHeartsPopup",
+         [] { return static_cast<LayerBase*>(LayerNotEnoughHeartsPopup::create()); }},
     };
     return entries;
 }
