@@ -19,6 +19,7 @@
 #include "progress/StateManager.h"
 #include "progress/UnityAdsBridge.h"
 #include "progress/UserInfoManager.h"
+#include "screens/LayerLoginWithFirebase.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/Analytics.h"
 #include "services/auth/Auth.h"
@@ -62,6 +63,13 @@ const char* currentLanguageTag() {
 }
 
 } // namespace
+
+void ApplicationHost::NativeStop() {
+    if (heldHost()) {
+        heldHost()->Close();
+        heldHost().reset();
+    }
+}
 
 ApplicationServices::ApplicationServices() = default;
 ApplicationServices::~ApplicationServices() = default;
@@ -116,7 +124,9 @@ bool ApplicationHost::applicationDidFinishLaunching() {
     UnityAdsBridge* ads = CSingletonBase<UnityAdsBridge>::getInstance();
     ads->setListener();
     ads->init(m_Services->ads.get());
-    StateManager::Init(m_Services->games.get());
+    // The games service is handed over here; it starts (and signs the player in) at the first home
+    // entry, so that the sign-in it makes is the one the game keeps.
+    StateManager::SetPlatform(m_Services->games.get());
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string root = MyApplication::GetResourceRootPath();
@@ -198,6 +208,7 @@ void ApplicationHost::initEnv() {
 
 void ApplicationHost::createFirebase() {
     m_Services->analytics = std::make_unique<services::Analytics>(*m_Services->dispatcher);
+    LayerLoginWithFirebase::SetServices(m_Services->auth.get(), m_Services->analytics.get());
 }
 
 void ApplicationHost::applicationDidEnterBackground() {

@@ -40,6 +40,9 @@ public:
     // The start hook of the program: logs its own name, creates a new host and keeps it as the one
     // host of the process (a later call replaces and destroys the one held before).
     static ApplicationHost* NativeStart();
+    // The end of the program: closes the held host (its queued record writes are sent first) and
+    // destroys it with the services it made.
+    static void NativeStop();
 
     ApplicationHost();
     ~ApplicationHost() override;
@@ -63,7 +66,14 @@ public:
     bool isGameSceneInited() const { return m_IsGameSceneInited; }
 
     using engine::Application::getGLView;
+    using engine::Application::launch;
+    using engine::Application::loop;
     using engine::Application::run;
+
+    // The engine's side of the host, for tools that step its frames themselves.
+    engine::Application& engineApplication() { return *this; }
+    // The local services; null before the launch.
+    ApplicationServices* services() const { return m_Services.get(); }
 
 private:
     std::unique_ptr<ApplicationServices> m_Services;

@@ -69,6 +69,8 @@ public:
     int getRandomNumber(int min, int max, int exclude = std::numeric_limits<int>::max());
     int getRandomNumber(int min, int max, const std::vector<int>& exclusions);
     engine::Vec2 getRandomPosition(engine::Rect area);
+    // Makes every later draw follow from the seed, for runs that must repeat exactly.
+    void setRandomSeed(uint32_t seed) { m_RandomEngine = std::make_unique<std::mt19937>(seed); }
 
     void addWritablePathToSearchPath();
 

@@ -131,15 +131,15 @@ TEST_F(SceneBaseTest, MessagesGoLowestGroupFirstNewestFirstAndHandlersMayClosePo
     scene->ShowPopup("a", LAYER_ZORDER_PRIORITY_NORMAL);
     scene->ShowPopup("b", LAYER_ZORDER_PRIORITY_NORMAL);
     scene->ShowPopup("pause", LAYER_ZORDER_PRIORITY_PAUSE);
-    // The newest popup closes itself and the pause popup while it handles the message.
+    // The newest popup closes itself and the pause popup while it handles the message: the walk goes
+    // on safely, and the closed pause popup, which would have taken it, is no longer offered it.
     b->onMessage = [&] {
         scene->HidePopup(b, true);
         scene->HidePopup(pause, true);
     };
     pause->accepts = true;
-    EXPECT_TRUE(scene->PopupHandleMessage(text("ANY")));
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"b:message", "b:hide", "pause:hide", "a:message", "pause:message"}));
+    EXPECT_FALSE(scene->PopupHandleMessage(text("ANY")));
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:message", "b:hide", "pause:hide", "a:message"}));
     (void)a;
 }
 
