@@ -4,6 +4,7 @@
 #include "engine/widgets/Widget.h"
 #include "ui/LayerBase.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -121,4 +122,6 @@ private:
     engine::ui::Button* m_ReplayButton = nullptr;
     engine::ui::Button* m_CloseButton = nullptr;
     bool m_IsReplay = true;
+    bool m_HasUpdatedFrame = false;
+    uint64_t m_LastUpdateFrame = 0;
 };

@@ -20,6 +20,8 @@
 #include "screens/LayerShopPopup.h"
 #include "screens/LayerSimpleInfoPopup.h"
 #include "screens/LayerStageList.h"
+#include "screens/LayerTutorialNavigation.h"
+#include "screens/LayerTutorialVideo.h"
 #include "screens/LayerUnlockChapterPopup.h"
 #include "stage/LayerPause.h"
 #include "stage/LayerSpellSettingPopup.h"
@@ -36,8 +38,7 @@ using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
 // Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
 // below adds it here, at its place in that order, when its source joins the tree; until then Show
-// answers false for its name. Still to come: LayerUITutorial, LayerAchievementPopup,
-// LayerTutorialNavigation, LayerTutorialVideo.
+// answers false for its name. Still to come: LayerUITutorial, LayerAchievementPopup.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
         {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
@@ -63,6 +64,9 @@ const std::vector<FactoryEntry>& factoryEntries() {
         {"LayerShopPopup", [] { return static_cast<LayerBase*>(LayerShopPopup::create()); }},
         {"LayerUnlockChapterPopup",
          [] { return static_cast<LayerBase*>(LayerUnlockChapterPopup::create()); }},
+        {"LayerTutorialNavigation",
+         [] { return static_cast<LayerBase*>(LayerTutorialNavigation::create()); }},
+        {"LayerTutorialVideo", [] { return static_cast<LayerBase*>(LayerTutorialVideo::create()); }},
         {"LayerNotEnoughHeartsPopup",
          [] { return static_cast<LayerBase*>(LayerNotEnoughHeartsPopup::create()); }},
     };
