@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/files/UserDefault.h"
+#include "engine/support/TempDir.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Text.h"
 #include "ui/LayerDebugView.h"
@@ -8,35 +9,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The keys the view reads and writes; each test starts without them and leaves the store as it was.
-const std::vector<std::string> kStoreKeys = {
-    "showDebugLogs",     "useVisualTouch",   "sliderPercent_logPosX", "sliderPercent_logOpacity",
-    "resolution_policy", "enableDebugLog_E", "enableDebugLog_D",      "enableSubDebugLog_COMMON"};
-
+// The view keeps its switches in the key-value store; each test gets a store of its own in a fresh
+// data folder, so that neither the player's settings nor other tests reach it.
 class DebugView : public uitest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        engine::UserDefault* store = engine::UserDefault::getInstance();
-        for (const std::string& key : kStoreKeys) {
-            saved.emplace_back(store->hasKey(key), store->getStringForKey(key));
-            store->deleteValueForKey(key);
-        }
+        const char* kept = std::getenv("XDG_DATA_HOME");
+        hadDataHome = kept != nullptr;
+        keptDataHome = kept != nullptr ? kept : "";
+        ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        engine::UserDefault::getInstance()->reload();
         view = LayerDebugView::create();
         ASSERT_NE(view, nullptr);
         scene->addChild(view);
     }
     void TearDown() override {
-        engine::UserDefault* store = engine::UserDefault::getInstance();
-        for (size_t i = 0; i < kStoreKeys.size(); ++i) {
-            saved[i].first ? store->setStringForKey(kStoreKeys[i], saved[i].second)
-                           : store->deleteValueForKey(kStoreKeys[i]);
-        }
+        hadDataHome ? ::setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+        engine::UserDefault::getInstance()->reload();
         UiTest::TearDown();
     }
     std::string line(int i) const {
@@ -70,8 +66,10 @@ protected:
         return lines;
     }
 
+    enginetest::TempDir data;
+    bool hadDataHome = false;
+    std::string keptDataHome;
     LayerDebugView* view = nullptr;
-    std::vector<std::pair<bool, std::string>> saved;
 };
 
 TEST_F(DebugView, TheRingKeepsTheLastLinesAndMarksTheNewest) {
