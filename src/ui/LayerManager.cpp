@@ -6,6 +6,7 @@
 #include "data/DataPopupList.h"
 #include "framework/core/Log.h"
 #include "framework/util/StringUtil.h"
+#include "screens/LayerAchievementPopup.h"
 #include "screens/LayerAdventureClear.h"
 #include "screens/LayerAdventureDefeat.h"
 #include "screens/LayerAdventureReadyPopup.h"
@@ -38,7 +39,7 @@ using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
 // Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
 // below adds it here, at its place in that order, when its source joins the tree; until then Show
-// answers false for its name. Still to come: LayerUITutorial, LayerAchievementPopup.
+// answers false for its name. Still to come: LayerUITutorial.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
         {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
@@ -61,6 +62,7 @@ const std::vector<FactoryEntry>& factoryEntries() {
          [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
         {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
         {"LayerItemGetPopup", [] { return static_cast<LayerBase*>(LayerItemGetPopup::create()); }},
+        {"LayerAchievementPopup", [] { return static_cast<LayerBase*>(LayerAchievementPopup::create()); }},
         {"LayerShopPopup", [] { return static_cast<LayerBase*>(LayerShopPopup::create()); }},
         {"LayerUnlockChapterPopup",
          [] { return static_cast<LayerBase*>(LayerUnlockChapterPopup::create()); }},
