@@ -23,6 +23,7 @@
 #include "screens/LayerStageList.h"
 #include "screens/LayerTutorialNavigation.h"
 #include "screens/LayerTutorialVideo.h"
+#include "screens/LayerUITutorial.h"
 #include "screens/LayerUnlockChapterPopup.h"
 #include "stage/LayerPause.h"
 #include "stage/LayerSpellSettingPopup.h"
@@ -39,7 +40,7 @@ using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
 // Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
 // below adds it here, at its place in that order, when its source joins the tree; until then Show
-// answers false for its name. Still to come: LayerUITutorial.
+// answers false for its name.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
         {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
@@ -62,6 +63,7 @@ const std::vector<FactoryEntry>& factoryEntries() {
          [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
         {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
         {"LayerItemGetPopup", [] { return static_cast<LayerBase*>(LayerItemGetPopup::create()); }},
+        {"LayerUITutorial", [] { return static_cast<LayerBase*>(LayerUITutorial::create()); }},
         {"LayerAchievementPopup", [] { return static_cast<LayerBase*>(LayerAchievementPopup::create()); }},
         {"LayerShopPopup", [] { return static_cast<LayerBase*>(LayerShopPopup::create()); }},
         {"LayerUnlockChapterPopup",
