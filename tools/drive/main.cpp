@@ -1,7 +1,7 @@
 // orvik-drive: runs the game on a virtual clock, fed by a script. See docs/driver.md.
 
 #include "drive/Driver.h"
-#include "drive/EngineHost.h"
+#include "drive/GameHost.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    drive::EngineHost host;
+    drive::GameHost host;
     if (listScreens) {
         for (const std::string& name : host.screenNames()) {
             std::cout << name << "\n";

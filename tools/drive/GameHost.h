@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drive/DriveHost.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ApplicationHost;
+
+namespace drive {
+
+// GameHost is the real game behind the driver: start() runs the game's own start-up, and the screens,
+// stages, record and fault switches are the game's. Opening a screen or a stage plays the road to it
+// as a player would (past the logo and the sign-in to home), then shows what was asked for.
+class GameHost : public DriveHost {
+public:
+    GameHost();
+    ~GameHost() override;
+
+    bool start(const DriveOptions& options, std::string& error) override;
+    engine::Application* application() override;
+    std::vector<std::string> screenNames() const override;
+    bool openScreen(const std::string& name, std::string& error) override;
+    bool enterStage(const std::string& key, std::string& error) override;
+    void readRecord(const std::string& path, RecordCallback done) override;
+    services::FaultInjector* faults(const std::string& service) override;
+
+    // One screen or popup that openScreen() knows: how to show it once the game stands at home.
+    struct Screen {
+        std::string name;
+        std::function<bool(GameHost&, std::string& error)> open;
+    };
+
+    // Runs frames until done() holds; false after the given number of frames.
+    bool runUntil(const std::function<bool()>& done, int maxFrames);
+    // Plays from wherever the game stands to the home screen, signing in locally on the way.
+    bool reachHome(std::string& error);
+
+private:
+    ApplicationHost* _host = nullptr;
+};
+
+} // namespace drive

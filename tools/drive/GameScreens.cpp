@@ -1,0 +1,217 @@
+#include "drive/GameScreens.h"
+
+#include "app/AppTypes.h"
+#include "app/MyApplication.h"
+#include "app/SceneBase.h"
+#include "data/DataDungeonList.h"
+#include "data/ResourceManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputRouter.h"
+#include "engine/render/GLView.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Widget.h"
+#include "framework/util/Array.h"
+#include "framework/util/Variant.h"
+#include "progress/ChapterManager.h"
+#include "progress/InGameInfo.h"
+#include "progress/UserInfoManager.h"
+#include "ui/LayerBase.h"
+#include "ui/LayerManager.h"
+
+#include <map>
+
+namespace drive {
+
+namespace {
+
+using Arguments = std::map<std::string, Util::Variant>;
+
+// A frame a second of play is 60 frames; a popup's opening clip is well within one second.
+constexpr int kFramesToOpen = 60;
+constexpr int kFramesToEnterStage = 60 * 20;
+constexpr const char* kLocalSignInButton = "btn_login_with_google_play";
+constexpr const char* kFirstStage = "aa010001";
+constexpr const char* kCloseButton = "img_btn_close";
+
+engine::Node* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+bool isShown(engine::Node* node) {
+    for (engine::Node* at = node; at != nullptr; at = at->getParent()) {
+        if (!at->isVisible()) {
+            return false;
+        }
+    }
+    return node != nullptr;
+}
+
+// The point of the window (x from the left, y from the top) where a design point lies.
+engine::Vec2 windowPoint(const engine::GLView* view, const engine::Vec2& design) {
+    const engine::ViewLayout& layout = view->getLayout();
+    return engine::Vec2(layout.viewport.origin.x + design.x * layout.scaleX,
+                        view->getFrameSize().height - (layout.viewport.origin.y + design.y * layout.scaleY));
+}
+
+Util::Array<int> intArray(std::initializer_list<int> values) {
+    Util::Array<int> array;
+    for (int value : values) {
+        array.Append(value);
+    }
+    return array;
+}
+
+// Shows a registered layer over home with the given arguments and lets its opening clip run.
+GameHost::Screen popupOverHome(const std::string& name, Arguments arguments = {}) {
+    return {name, [name, arguments](GameHost& host, std::string& error) {
+                if (!host.reachHome(error)) {
+                    return false;
+                }
+                Arguments copy = arguments;
+                if (!LayerManager::getInstance()->Show(name, copy.empty() ? nullptr : &copy,
+                                                       LAYER_ZORDER_PRIORITY_NORMAL)) {
+                    error = "the layer " + name + " could not be shown";
+                    return false;
+                }
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
+}
+
+// Shows a registered layer over the first stage, once play has begun.
+GameHost::Screen popupOverStage(const std::string& name, LayerZOrderPriority priority) {
+    return {name, [name, priority](GameHost& host, std::string& error) {
+                if (!host.enterStage(kFirstStage, error)) {
+                    return false;
+                }
+                if (!LayerManager::getInstance()->Show(name, nullptr, priority)) {
+                    error = "the layer " + name + " could not be shown";
+                    return false;
+                }
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
+}
+
+GameHost::Screen sceneScreen(const std::string& name, ENUM_SCENE scene) {
+    return {name, [scene](GameHost& host, std::string& error) {
+                if (scene == ENUM_SCENE_OUTGAME) {
+                    return host.reachHome(error);
+                }
+                if (!host.runUntil([scene] { return MyApplication::GetSceneType() == scene; },
+                                   kFramesToOpen * 30)) {
+                    error = "the game did not reach the screen";
+                    return false;
+                }
+                return true;
+            }};
+}
+
+// Taps the centre of the named widget below root through the window's input, as a player would;
+// false when there is no such widget taking input.
+bool tapWidget(engine::Node* root, const std::string& name) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(root != nullptr ? root->getChildByName(name) : nullptr);
+    if (widget == nullptr || !isShown(widget) || !widget->isEnabled() || !widget->isTouchEnabled()) {
+        return false;
+    }
+    engine::Application* app = engine::Application::getInstance();
+    if (app == nullptr || app->getGLView() == nullptr || app->getInputRouter() == nullptr) {
+        return false;
+    }
+    const engine::Rect box = widget->getBoundingBox();
+    const engine::Vec2 centre = widget->getParent()->convertToWorldSpace(
+        engine::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    const engine::Vec2 at = windowPoint(app->getGLView(), centre);
+    app->getInputRouter()->mouseDown(at.x, at.y);
+    engine::Director::getInstance()->mainLoop(engine::Director::getInstance()->getAnimationInterval());
+    app->getInputRouter()->mouseUp(at.x, at.y);
+    return true;
+}
+
+std::vector<GameHost::Screen> makeScreens() {
+    return {
+        sceneScreen("Splash", ENUM_SCENE_SPLASH),
+        sceneScreen("SignIn", ENUM_SCENE_LOGIN),
+        sceneScreen("Home", ENUM_SCENE_OUTGAME),
+        popupOverHome("LayerChapterList"),
+        popupOverHome("LayerStageList"),
+        popupOverHome("LayerAdventureReadyPopup", {{"game_mode", Util::Variant(0)},
+                                                   {"chapter", Util::Variant(1)},
+                                                   {"difficulty", Util::Variant(0)},
+                                                   {"stage", Util::Variant(1)}}),
+        popupOverHome("LayerSettingPopup"),
+        popupOverHome("LayerCreditPopup"),
+        popupOverHome("LayerItemGetPopup", {{"item_indexes", Util::Variant(intArray({10, 12, 20, 21}))},
+                                            {"item_amounts", Util::Variant(intArray({1200, 5, 3, 3}))}}),
+        popupOverHome("LayerSimpleInfoPopup", {{"title_key", Util::Variant("TICKET_INFO_TITLE")},
+                                               {"info_key", Util::Variant("TICKET_INFO_DESC")}}),
+        popupOverHome("LayerIngameItemInfoPopup"),
+        popupOverHome("LayerShopPopup"),
+        popupOverHome("LayerNotEnoughHeartsPopup"),
+        popupOverHome("LayerUnlockChapterPopup", {{"chapter", Util::Variant(2)}}),
+        popupOverHome("LayerLogin"),
+        popupOverStage("LayerPause", LAYER_ZORDER_PRIORITY_PAUSE),
+        popupOverStage("LayerSpellSettingPopup", LAYER_ZORDER_PRIORITY_NORMAL),
+    };
+}
+
+} // namespace
+
+const std::vector<GameHost::Screen>& gameScreens() {
+    static const std::vector<GameHost::Screen> screens = makeScreens();
+    return screens;
+}
+
+void signInLocally() {
+    tapWidget(runningScene(), kLocalSignInButton);
+}
+
+void closePopup(LayerBase* popup) {
+    if (!tapWidget(popup, kCloseButton)) {
+        pressBackKey();
+    }
+}
+
+void pressBackKey() {
+    engine::Application* app = engine::Application::getInstance();
+    if (app == nullptr || app->getInputRouter() == nullptr) {
+        return;
+    }
+    app->getInputRouter()->key(engine::EventKeyboard::KeyCode::KEY_BACK, true);
+    engine::Director::getInstance()->mainLoop(engine::Director::getInstance()->getAnimationInterval());
+    app->getInputRouter()->key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+}
+
+bool homeIsReady() {
+    SceneBase* scene = MyApplication::GetCurrentScene();
+    return scene != nullptr && scene->GetMainLayer() != nullptr && isShown(scene->GetMainLayer()) &&
+           scene->GetTopPopup() == nullptr;
+}
+
+bool enterStageFromHome(GameHost& host, const std::string& key, std::string& error) {
+    const DataDungeonList* table = ResourceManager::getInstance()->m_DataDungeonList.get();
+    if (table == nullptr || !table->dungeonList.Contains(Util::String(key))) {
+        error = "unknown stage " + key;
+        return false;
+    }
+    std::shared_ptr<InGameInfo> info = UserInfoManager::getInstance()->getInGameInfo();
+    if (info == nullptr || MyApplication::ms_pSingleton == nullptr) {
+        error = "the game has no in-game record";
+        return false;
+    }
+    info->dungeonKey = key;
+    MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_INGAME);
+    if (!host.runUntil(
+            [] {
+                SceneBase* scene = MyApplication::GetCurrentScene();
+                return MyApplication::GetSceneType() == ENUM_SCENE_INGAME && scene != nullptr &&
+                       scene->GetMainLayer() != nullptr;
+            },
+            kFramesToEnterStage)) {
+        error = "the stage " + key + " did not start";
+        return false;
+    }
+    return true;
+}
+
+} // namespace drive
