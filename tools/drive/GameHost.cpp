@@ -154,7 +154,7 @@ void GameHost::readRecord(const std::string& path, RecordCallback done) {
         done(false, "no player is signed in");
         return;
     }
-    std::string full = "users/" + user->uid;
+    std::string full = "/users/" + user->uid;
     if (!path.empty()) {
         full += (path.front() == '/' ? "" : "/") + path;
     }
