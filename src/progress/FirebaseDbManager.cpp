@@ -147,7 +147,21 @@ int FirebaseDbManager::update(float) {
     return _state;
 }
 
+void FirebaseDbManager::pollFlushedWrites() {
+    for (auto it = _flushedWrites.begin(); it != _flushedWrites.end();) {
+        if (it->second.isPending()) {
+            ++it;
+            continue;
+        }
+        if (it->second.isComplete() && !it->second.succeeded()) {
+            logDroppedWrite(it->first, it->second.error(), it->second.errorMessage());
+        }
+        it = _flushedWrites.erase(it);
+    }
+}
+
 void FirebaseDbManager::updateRun() {
+    pollFlushedWrites();
     startNextWrite();
     pollQuery();
     pollFullQuery();
@@ -315,14 +329,8 @@ void FirebaseDbManager::flush() {
         return;
     }
     while (!_queue.empty()) {
-        const FirebaseDbEntry& entry = _queue.front();
-        // Nobody polls these any more; a failure still reaches the system log when its result is
-        // delivered.
-        submit(entry).onComplete([where = firstPath(entry)](const services::Future<services::Done>& done) {
-            if (!done.succeeded()) {
-                logDroppedWrite(where, done.error(), done.errorMessage());
-            }
-        });
+        // Kept so that a failure still reaches the system log should its result be delivered.
+        _flushedWrites.emplace_back(firstPath(_queue.front()), submit(_queue.front()));
         _queue.pop_front();
     }
     _database->waitUntilIdle();

@@ -109,6 +109,7 @@ private:
     void pollQuery();
     void pollFullQuery();
     void pollWrite();
+    void pollFlushedWrites();
     services::Future<services::Done> submit(const FirebaseDbEntry& entry);
     // Refuses a debug tool before the full query; stops the game for a relative path.
     bool prepareToolPath(const char* refusal, std::string& path) const;
@@ -135,6 +136,8 @@ private:
     // before they are freed.
     std::vector<std::pair<std::uint64_t, std::unique_ptr<FirebaseDbValueListener>>> _listeners;
     std::deque<FirebaseDbEntry> _queue;
+    // Writes that flush() sent, by the path a log line names, until their results are seen.
+    std::vector<std::pair<std::string, services::Future<services::Done>>> _flushedWrites;
     bool _isReady = true;
     FirebaseDbEntry _currentEntry;
 };

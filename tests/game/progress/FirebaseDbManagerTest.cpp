@@ -325,7 +325,7 @@ TEST_F(FirebaseDbManagerTest, AWriteThatFailsOnTheWayOutIsLogged) {
     user()->setMultipleItemData({30});
     queue->setValue("/users/$uid/common/last_visited_time", DbValue(99));
     queue->flush();
-    frames.runFrame();
+    frame();
     EXPECT_EQ(count(systemLines, "/users/player_1/item/index_30/amount"), 1);
     EXPECT_EQ(count(systemLines, "failed and is dropped"), 1);
     EXPECT_EQ(storedRecord().child("common").child("last_visited_time"), DbValue(99));
