@@ -13,9 +13,7 @@ if(ORVIK_WERROR)
 endif()
 
 if(ORVIK_SANITIZE)
-    # The vptr check needs the type record of every polymorphic class it meets, and classes whose
-    # sources still wait for their callees have none linked; it comes back when the list is empty.
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
     add_library(orvik_sanitize_support OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitize/KeepLibrariesLoaded.cpp)
