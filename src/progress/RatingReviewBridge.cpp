@@ -80,12 +80,10 @@ void RatingReviewBridge::showReviewRequestPopup(bool force) {
     }
 }
 
-void RatingReviewBridge::showReviewPageDirectly() {
+bool RatingReviewBridge::showReviewPageDirectly() {
     markReviewAnswered();
     REVIEW_NOTICE("showReviewPageDirectly");
-    if (_service != nullptr) {
-        _service->rate();
-    }
+    return _service != nullptr && _service->rate();
 }
 
 void RatingReviewBridge::markReviewAnswered() {

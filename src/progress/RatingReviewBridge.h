@@ -23,7 +23,8 @@ public:
     void init(services::ReviewService* service);
     RatingReviewListener* setListener();
     void showReviewRequestPopup(bool force);
-    void showReviewPageDirectly();
+    // False when the rating page could not be opened (no store address set, or no service).
+    bool showReviewPageDirectly();
     // Sets the record's review flag and saves it, once.
     static void markReviewAnswered();
 

@@ -162,7 +162,10 @@ bool LayerSettingPopup::OnBtnClick(engine::Ref* sender, const std::string& callb
     } else if (callbackName == "credit") {
         onButtonCredit();
     } else if (callbackName == "rating") {
-        RatingReviewBridge::getInstance()->showReviewPageDirectly();
+        // Without a store address there is no page to open: the player is told so.
+        if (!RatingReviewBridge::getInstance()->showReviewPageDirectly()) {
+            showNotice("no_address_configured");
+        }
     } else if (callbackName == "coupon") {
         onButtonCoupon();
     } else if (callbackName == "cafe") {

@@ -76,10 +76,17 @@ TEST_F(ReviewServiceTest, UnforcedPromptsNeedAStoreAddressAndNoAnswer) {
 
 TEST_F(ReviewServiceTest, RatingDirectlyOpensTheStoreAndIsKept) {
     auto review = service("https://store.example/orvik");
-    review->rate();
+    EXPECT_TRUE(review->rate());
     review->waitUntilIdle();
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(service("https://store.example/orvik")->state(), ReviewState::Rated);
+}
+
+TEST_F(ReviewServiceTest, RatingDirectlyWithoutAStoreAddressSaysItOpenedNothing) {
+    auto review = service("");
+    EXPECT_FALSE(review->rate());
+    review->waitUntilIdle();
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ReviewServiceTest, AFailedShowDisplaysNothing) {

@@ -126,9 +126,9 @@ void ReviewService::answer(ReviewChoice choice) {
     }
 }
 
-void ReviewService::rate() {
+bool ReviewService::rate() {
     keep(ReviewState::Rated);
-    openStore();
+    return openStore();
 }
 
 bool ReviewService::openStore() {

@@ -40,8 +40,9 @@ public:
     // player has neither rated nor declined.
     void show(bool force);
 
-    // Opens the store's rating page directly and keeps the game as rated.
-    void rate();
+    // Opens the store's rating page directly and keeps the game as rated. False when no store address
+    // is set or the page could not be opened, so the caller can tell the player.
+    bool rate();
 
     // The kept answer; NotAsked until the file has been read.
     ReviewState state() const;

@@ -116,10 +116,25 @@ TEST_F(PlatformBridgesTest, TheReviewPromptIsAskedForUntilThePlayerAnswersAndAlw
     EXPECT_TRUE(record().reviewAnswered);
 
     record().reviewAnswered = false;
-    bridge.showReviewPageDirectly();
+    EXPECT_TRUE(bridge.showReviewPageDirectly());
     EXPECT_TRUE(record().reviewAnswered);
     ASSERT_TRUE(stepUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened.front(), "https://store.example/orvik");
+    review.waitUntilIdle();
+}
+
+TEST_F(PlatformBridgesTest, TheRatingPageWithoutAStoreAddressReportsThatNothingOpened) {
+    services::Settings noStore;
+    bool opened = false;
+    services::ReviewService review(frames, noStore, folder.path, [&](const std::string&) {
+        opened = true;
+        return true;
+    });
+    RatingReviewBridge bridge;
+    EXPECT_FALSE(bridge.showReviewPageDirectly()) << "no service";
+    bridge.init(&review);
+    EXPECT_FALSE(bridge.showReviewPageDirectly()) << "no store address";
+    EXPECT_FALSE(opened);
     review.waitUntilIdle();
 }
 
