@@ -16,15 +16,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
 // The stages the game ships, checked as the in-game layer will read them: the row's files exist, the
-// map is large enough, every object stands on safe ground, the objects a stage needs are there and
-// every unit's picture loads with a square collision box.
+// map is large enough, every object stands on safe ground, the objects a stage needs are there, every
+// unit's picture loads with a square collision box and the goal can be reached from the start.
 namespace {
 
-const char* const kShippedStages[] = {"aa010001"};
+const char* const kShippedStages[] = {"aa010001", "aa010002", "aa010003", "aa010004", "aa010005",
+                                      "aa010006", "aa010007", "aa010008", "aa010009", "aa010010"};
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -149,6 +151,58 @@ TEST_P(ShippedStage, EveryUnitPictureLoadsWithASquareCollisionBox) {
             EXPECT_LT(std::fabs(bounds.size.width - bounds.size.height), 0.001f) << path;
         }
     }
+}
+
+// Walks the map cell by cell from the start over every cell that is not deadly, and lets an ordinary
+// portal or a jump pad carry the fox from its first point to its second: the goal must be among the
+// cells reached.
+TEST_P(ShippedStage, GoalCanBeReachedFromTheStart) {
+    const auto& info = *tilemap.tmxInfo();
+    const int columns = info.blockColumns;
+    const int rows = info.blockRows;
+    const engine::Size tile = CEnv::getInstance()->getTileSize();
+    auto cellOf = [&](const engine::Vec2& p) {
+        return std::pair<int, int>{int(p.x / tile.width), int(p.y / tile.height)};
+    };
+    auto walkable = [&](int c, int r) {
+        const engine::Vec2 centre((float(c) + 0.5f) * tile.width, (float(r) + 0.5f) * tile.height);
+        return c >= 0 && r >= 0 && c < columns && r < rows && tilemap.getTileType(centre) != TILE_TYPE_DEADLY;
+    };
+    std::vector<std::vector<std::pair<int, int>>> hops(size_t(columns * rows));
+    std::pair<int, int> start{-1, -1};
+    std::pair<int, int> goal{-1, -1};
+    for (const auto& record : records()) {
+        ASSERT_FALSE(record->points.empty()) << "object of type " << record->type;
+        const auto cell = cellOf(record->points.front());
+        if (record->type == OBJECT_TYPE_START_POINT) {
+            start = cell;
+        } else if (record->type == OBJECT_TYPE_CLEAR_POINT) {
+            goal = cell;
+        } else if ((record->type == OBJECT_TYPE_FIXED_PORTAL && record->resType == 0) ||
+                   record->type == OBJECT_TYPE_JUMP_POINT) {
+            ASSERT_EQ(record->points.size(), 2u);
+            hops[size_t(cell.second * columns + cell.first)].push_back(cellOf(record->points[1]));
+        }
+    }
+    ASSERT_TRUE(walkable(start.first, start.second));
+    std::vector<bool> seen(size_t(columns * rows), false);
+    std::deque<std::pair<int, int>> queue{start};
+    seen[size_t(start.second * columns + start.first)] = true;
+    while (!queue.empty()) {
+        const auto [c, r] = queue.front();
+        queue.pop_front();
+        std::vector<std::pair<int, int>> next = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
+        const auto& carried = hops[size_t(r * columns + c)];
+        next.insert(next.end(), carried.begin(), carried.end());
+        for (const auto& [nc, nr] : next) {
+            if (walkable(nc, nr) && !seen[size_t(nr * columns + nc)]) {
+                seen[size_t(nr * columns + nc)] = true;
+                queue.emplace_back(nc, nr);
+            }
+        }
+    }
+    ASSERT_TRUE(walkable(goal.first, goal.second));
+    EXPECT_TRUE(seen[size_t(goal.second * columns + goal.first)]) << "the goal cannot be reached";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::ValuesIn(kShippedStages));
