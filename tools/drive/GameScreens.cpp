@@ -3,6 +3,7 @@
 #include "app/AppTypes.h"
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
+#include "data/DataDungeon.h"
 #include "data/DataDungeonList.h"
 #include "data/ResourceManager.h"
 #include "engine/platform/Application.h"
@@ -198,6 +199,15 @@ bool enterStageFromHome(GameHost& host, const std::string& key, std::string& err
     if (info == nullptr || MyApplication::ms_pSingleton == nullptr) {
         error = "the game has no in-game record";
         return false;
+    }
+    // The stage list and ready popup leave the last-played place in the chapter model, which the
+    // result popups read; set it as they do.
+    const std::shared_ptr<DataDungeon>& row = table->dungeonList[Util::String(key)];
+    if (std::shared_ptr<ChapterManager> chapters = UserInfoManager::getInstance()->getChapterManager()) {
+        chapters->setLastPlayedGameMode(row->mode);
+        chapters->setLastPlayedChapterNo(row->chapterNo);
+        chapters->setLastPlayedStageDifficulty(row->stageDifficulty);
+        chapters->setLastPlayedStageNo(row->stageNo);
     }
     info->dungeonKey = key;
     MyApplication::ms_pSingleton->ChangeState(ENUM_SCENE_INGAME);
