@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/UiUtil.h"
 
+#include <cstdint>
 #include <new>
 
 UiEditBox* UiEditBox::create(engine::ui::ImageView* imageView) {
@@ -38,8 +39,14 @@ UiEditBox* UiEditBox::create(engine::ui::ImageView* imageView) {
 UiEditBox::~UiEditBox() = default;
 
 void UiEditBox::setEditBoxFontStyle(engine::ui::Text* label) {
-    const engine::Color4B colour = label->getTextColor();
-    const engine::Color3B rgb(colour.r, colour.g, colour.b);
+    // A layout colours a label through its node colour, which tints its text colour; the box takes
+    // the colour the label shows.
+    const engine::Color4B text = label->getTextColor();
+    const engine::Color3B& tint = label->getColor();
+    const engine::Color3B rgb(uint8_t(text.r * tint.r / 255), uint8_t(text.g * tint.g / 255),
+                              uint8_t(text.b * tint.b / 255));
+    // The alignment goes in with a whole text style, which would reset the colours set after it.
+    setTextHorizontalAlignment(label->getTextHorizontalAlignment());
     setPlaceholderFontName(label->getFontName());
     setPlaceholderFontSize(label->getFontSize());
     setPlaceholderFontColor(rgb);
@@ -47,7 +54,6 @@ void UiEditBox::setEditBoxFontStyle(engine::ui::Text* label) {
     setFontSize(label->getFontSize());
     setFontColor(rgb);
     setDefaultText(label->getString());
-    setTextHorizontalAlignment(label->getTextHorizontalAlignment());
 }
 
 void UiEditBox::setDefaultText(const std::string& text) {

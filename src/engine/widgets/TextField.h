@@ -35,7 +35,9 @@ public:
     void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return _placeholder; }
     void setPlaceHolderColor(const Color3B& color);
+    const Color3B& getPlaceHolderColor() const { return _placeholderColor; }
     void setTextColor(const Color3B& color);
+    const Color3B& getTextColor() const { return _textColor; }
     void setTextStyle(const TextStyle& style);
     const TextStyle& getTextStyle() const { return _style; }
     void setFontName(const std::string& font);

@@ -361,6 +361,21 @@ TEST_F(Widgets, EditBoxTakesItsPlaceAndStyleFromTheLayout) {
     EXPECT_EQ(box->getText(), "your name");
 }
 
+TEST_F(Widgets, EditBoxTakesTheColourALayoutGivesItsLabel) {
+    // A layout's "color" tints the label node; the box must show its text in that colour, not in the
+    // label's untinted white, or dark-on-light layouts show white text on a white field.
+    auto* field = engine::ui::ImageView::create("sprite/common/blue_round_90.png");
+    scene->addChild(field);
+    UiEditBox* box = UiEditBox::create(field);
+    ASSERT_NE(box, nullptr);
+    scene->addChild(box);
+    engine::ui::Text* style = engine::ui::Text::create("e-mail", "fonts/NanumSquareRoundB.ttf", 22);
+    style->setColor(engine::Color3B(0x1D, 0x2B, 0x4A));
+    box->setEditBoxFontStyle(style);
+    EXPECT_EQ(box->getTextColor(), engine::Color3B(0x1D, 0x2B, 0x4A));
+    EXPECT_EQ(box->getPlaceHolderColor(), engine::Color3B(0x1D, 0x2B, 0x4A));
+}
+
 TEST_F(Widgets, ComboBoxSelectsAndReports) {
     engine::Node* root = engine::CsbLoader::createNode("combo.csb");
     ASSERT_NE(root, nullptr) << engine::CsbLoader::getLastError();
