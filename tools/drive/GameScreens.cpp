@@ -1,5 +1,7 @@
 #include "drive/GameScreens.h"
 
+#include "drive/WidgetShowcase.h"
+
 #include "app/AppTypes.h"
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
@@ -16,9 +18,14 @@
 #include "progress/ChapterManager.h"
 #include "progress/InGameInfo.h"
 #include "progress/UserInfoManager.h"
+#include "stage/LayerInGame.h"
 #include "ui/LayerBase.h"
+#include "ui/LayerCommonInputPopup.h"
+#include "ui/LayerCommonPopup.h"
+#include "ui/LayerCommonPopupWithAsset.h"
 #include "ui/LayerManager.h"
 
+#include <functional>
 #include <map>
 
 namespace drive {
@@ -30,6 +37,8 @@ using Arguments = std::map<std::string, Util::Variant>;
 // A frame a second of play is 60 frames; a popup's opening clip is well within one second.
 constexpr int kFramesToOpen = 60;
 constexpr int kFramesToEnterStage = 60 * 20;
+// The first stage's time limit with room for its start and its last moves.
+constexpr int kFramesForTimeLimit = 60 * 120;
 constexpr const char* kLocalSignInButton = "btn_login_with_google_play";
 constexpr const char* kFirstStage = "aa010001";
 constexpr const char* kCloseButton = "img_btn_close";
@@ -87,6 +96,137 @@ GameHost::Screen popupOverStage(const std::string& name, LayerZOrderPriority pri
                 }
                 if (!LayerManager::getInstance()->Show(name, nullptr, priority)) {
                     error = "the layer " + name + " could not be shown";
+                    return false;
+                }
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
+}
+
+// Opens a screen from home by the given call, as the game's own code opens it, and lets it settle.
+GameHost::Screen overHome(const std::string& name, std::function<bool(std::string&)> show) {
+    return {name, [show](GameHost& host, std::string& error) {
+                if (!host.reachHome(error) || !show(error)) {
+                    return false;
+                }
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
+}
+
+// The scene's popup of that name, made from the registry and added to the scene on first use.
+template <class T> T* scenePopup(const std::string& name, std::string& error) {
+    SceneBase* scene = MyApplication::GetCurrentScene();
+    if (scene == nullptr || scene->GetMainLayer() == nullptr) {
+        error = "there is no scene to show " + name + " on";
+        return nullptr;
+    }
+    LayerBase* layer = scene->GetPopup(name);
+    if (layer == nullptr && (layer = LayerManager::getInstance()->CreateLayer(name)) != nullptr) {
+        scene->AddPopup(name, layer);
+        scene->GetMainLayer()->addChild(layer);
+    }
+    T* popup = dynamic_cast<T*>(layer);
+    if (popup == nullptr) {
+        error = "the layer " + name + " could not be made";
+    }
+    return popup;
+}
+
+bool showCommonPopup(std::string& error) {
+    auto* popup = scenePopup<LayerCommonPopup>("LayerCommonPopup", error);
+    if (popup != nullptr) {
+        popup->Show("confirm_to_buy_item", nullptr, "UI_OK", "UI_CANCEL");
+    }
+    return popup != nullptr;
+}
+
+bool showCommonPopupWithAsset(std::string& error) {
+    auto* popup = scenePopup<LayerCommonPopupWithAsset>("LayerCommonPopupWithAsset", error);
+    if (popup != nullptr) {
+        popup->SetAssetInfo(10, 1200, 12, 3);
+        popup->Show("confirm_to_buy_item", {}, {}, nullptr);
+    }
+    return popup != nullptr;
+}
+
+bool showCommonInputPopup(std::string& error) {
+    auto* popup = scenePopup<LayerCommonInputPopup>("LayerCommonInputPopup", error);
+    if (popup != nullptr) {
+        popup->Show("will_update_on_next_patch", {}, 8);
+    }
+    return popup != nullptr;
+}
+
+bool showWaitingNetworkResponse(std::string& error) {
+    SceneBase* scene = MyApplication::GetCurrentScene();
+    if (scene == nullptr) {
+        error = "there is no scene to wait on";
+        return false;
+    }
+    scene->SetVisibleNetworkingLayer(true);
+    return true;
+}
+
+bool tapWidget(engine::Node* root, const std::string& name);
+
+// The driver's widget showcase over home; then each named node is tapped in turn, as a player would.
+GameHost::Screen widgetShowcase(const std::string& name, std::vector<std::string> taps) {
+    return overHome(name, [taps](std::string& error) {
+        SceneBase* scene = MyApplication::GetCurrentScene();
+        WidgetShowcase* showcase = WidgetShowcase::create();
+        if (scene == nullptr || scene->GetMainLayer() == nullptr || showcase == nullptr) {
+            error = "the widget showcase could not be made";
+            return false;
+        }
+        scene->AddPopup(WidgetShowcase::kName, showcase);
+        scene->GetMainLayer()->addChild(showcase);
+        scene->ShowPopup(WidgetShowcase::kName, LAYER_ZORDER_PRIORITY_NORMAL);
+        for (const std::string& tap : taps) {
+            for (int frame = 0; frame < kFramesToOpen; ++frame) {
+                engine::Director::getInstance()->mainLoop(
+                    engine::Director::getInstance()->getAnimationInterval());
+            }
+            if (!tapWidget(showcase, tap)) {
+                error = "the showcase has no " + tap + " to tap";
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+// The spell settings open from the stage's own button, which hands them the stage's spells.
+GameHost::Screen spellSettingsOverStage() {
+    return {"LayerSpellSettingPopup", [](GameHost& host, std::string& error) {
+                if (!host.enterStage(kFirstStage, error)) {
+                    return false;
+                }
+                SceneBase* scene = MyApplication::GetCurrentScene();
+                auto* stage = dynamic_cast<LayerInGame*>(scene != nullptr ? scene->GetMainLayer() : nullptr);
+                if (stage == nullptr || stage->getSpellControl() == nullptr) {
+                    error = "the stage has no spells to set";
+                    return false;
+                }
+                stage->onButtonSpellSetting();
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
+}
+
+// A popup the first stage's own rule shows, left alone until then (the defeat when its time runs out).
+GameHost::Screen popupFromStage(const std::string& name, int maxFrames) {
+    return {name, [name, maxFrames](GameHost& host, std::string& error) {
+                if (!host.enterStage(kFirstStage, error)) {
+                    return false;
+                }
+                if (!host.runUntil(
+                        [name] {
+                            SceneBase* scene = MyApplication::GetCurrentScene();
+                            return scene != nullptr && isShown(scene->GetPopup(name));
+                        },
+                        maxFrames)) {
+                    error = "the stage did not show " + name;
                     return false;
                 }
                 host.runUntil([] { return false; }, kFramesToOpen);
@@ -152,7 +292,22 @@ std::vector<GameHost::Screen> makeScreens() {
         popupOverHome("LayerUnlockChapterPopup", {{"chapter", Util::Variant(2)}}),
         popupOverHome("LayerLogin"),
         popupOverStage("LayerPause", LAYER_ZORDER_PRIORITY_PAUSE),
-        popupOverStage("LayerSpellSettingPopup", LAYER_ZORDER_PRIORITY_NORMAL),
+        spellSettingsOverStage(),
+        popupFromStage("LayerAdventureDefeat", kFramesForTimeLimit),
+        widgetShowcase("UiListView", {}),
+        widgetShowcase("LayerTabControl", {WidgetShowcase::TabButtonName(1)}),
+        widgetShowcase("UiComboBox", {WidgetShowcase::TabButtonName(1), WidgetShowcase::kComboName}),
+        overHome("LayerCommonPopup", showCommonPopup),
+        overHome("LayerCommonPopupWithAsset", showCommonPopupWithAsset),
+        overHome("LayerCommonInputPopup", showCommonInputPopup),
+        overHome("LayerWaitingNetworkResponse", showWaitingNetworkResponse),
+        popupOverHome("LayerAchievementPopup"),
+        popupOverHome("LayerTutorialNavigation", {{"type", Util::Variant("desc")},
+                                                  {"title_key", Util::Variant("TICKET_INFO_TITLE")},
+                                                  {"desc_key", Util::Variant("TICKET_INFO_DESC")}}),
+        popupOverHome("LayerUITutorial", {{"script", Util::Variant("rect(540,300,740,420)")},
+                                          {"msg_key", Util::Variant("TICKET_INFO_DESC")},
+                                          {"from_scene_type", Util::Variant(int(ENUM_SCENE_OUTGAME))}}),
     };
 }
 
