@@ -5,8 +5,6 @@
 #include "app/SceneBase.h"
 #include "data/DataQuestList.h"
 #include "data/ResourceManager.h"
-#include "engine/layout/CsbLoader.h"
-#include "engine/widgets/Layout.h"
 #include "engine/widgets/ListView.h"
 #include "framework/actiongame/NotifyCommonMessage.h"
 #include "framework/actiongame/NotifyTutorialMessage.h"
@@ -25,44 +23,6 @@
 
 namespace {
 
-engine::ui::Widget* makeRowTemplate() {
-    engine::Node* root = engine::CsbLoader::createNode("out_game/achievement_list_item.csb");
-    auto* back = root != nullptr ? root->getChildByName<engine::ui::Widget>("back") : nullptr;
-    if (back == nullptr) {
-        UI_ASSERT(false, "the achievement row layout has no back panel");
-        return nullptr;
-    }
-    if (engine::Node* embedded = back->getChildByName("csb_reward_icon")) {
-        engine::Node* parent = embedded->getParent();
-        engine::Node* iconBack = embedded->getChildByName("back");
-        if (parent != nullptr && iconBack != nullptr) {
-            iconBack->retain();
-            iconBack->removeFromParent();
-            iconBack->setName("csb_reward_icon");
-            iconBack->setPosition(embedded->getPosition());
-            embedded->removeFromParent();
-            parent->addChild(iconBack);
-            iconBack->release();
-        }
-    }
-    engine::ui::Widget* copy = back->clone();
-    copy->retain();
-    return copy;
-}
-
-ssize_t bottommostVisibleIndex(engine::ui::ListView* list) {
-    const float innerY = list->getInnerContainerPosition().y;
-    ssize_t found = -1;
-    const std::vector<engine::ui::Widget*> items = list->getItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const engine::Rect box = items[i]->getBoundingBox();
-        if (box.origin.y + box.size.height + innerY > 0.0f) {
-            found = static_cast<ssize_t>(i);
-        }
-    }
-    return found;
-}
-
 // The leading digits of a text; none gives 0.
 int leadingInt(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
@@ -74,57 +34,20 @@ LayerAchievementPopup* LayerAchievementPopup::create() {
     return createAndInit<LayerAchievementPopup>();
 }
 
-LayerAchievementPopup::LayerAchievementPopup() {
+LayerAchievementPopup::LayerAchievementPopup()
+    : m_List("out_game/achievement_list_item.csb", "csb_reward_icon") {
     m_CsbPath = "out_game/achievement_popup.csb";
     m_HasTimeline = true;
-    m_RowTemplate = makeRowTemplate();
 }
 
-LayerAchievementPopup::~LayerAchievementPopup() {
-    for (engine::Ref* kept :
-         {static_cast<engine::Ref*>(m_RowTemplate), static_cast<engine::Ref*>(m_TopHolder),
-          static_cast<engine::Ref*>(m_BottomHolder), static_cast<engine::Ref*>(m_RowPlaceholder)}) {
-        if (kept != nullptr) {
-            kept->release();
-        }
-    }
-}
+LayerAchievementPopup::~LayerAchievementPopup() = default;
 
 void LayerAchievementPopup::SetupLayoutScene() {
-    m_ListView = GetRootNode()->getChildByName<engine::ui::ListView>("listview");
-    if (m_ListView != nullptr) {
-        m_ListView->setScrollBarWidth(0);
-        m_ListView->addEventListener(static_cast<engine::ui::ScrollView::ccScrollViewCallback>(
-            [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
-                onScrollViewEvent(sender, type);
-            }));
-        for (engine::ui::Widget* item : m_ListView->getItems()) {
-            if (item->getName() == "top_holder" && m_TopHolder == nullptr) {
-                m_TopHolder = item->clone();
-                m_TopHolder->retain();
-            } else if (item->getName() == "bottom_holder" && m_BottomHolder == nullptr) {
-                m_BottomHolder = item->clone();
-                m_BottomHolder->retain();
-            } else if (m_RowPlaceholder == nullptr) {
-                m_RowPlaceholder = engine::ui::Layout::create();
-                m_RowPlaceholder->setContentSize(item->getContentSize());
-                m_RowPlaceholder->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-                m_RowPlaceholder->retain();
-            }
-        }
-        m_ListView->removeAllItems();
-        if (m_TopHolder != nullptr) {
-            m_ListView->insertCustomItem(m_TopHolder->clone(), 0);
-        }
-        if (m_BottomHolder != nullptr) {
-            m_ListView->pushBackCustomItem(m_BottomHolder->clone());
-        }
-    }
-    if (engine::Node* node = GetRootNode()->getChildByName("csb_close_button")) {
-        m_CloseButton = UiCloseButton::create(node);
-        m_CloseButton->setClickCallback(
-            this, [this](engine::Ref* sender) { OnBtnClick(sender, "close", engine::Value()); });
-    }
+    m_ListView =
+        m_List.setUp(GetRootNode(), [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
+            onScrollViewEvent(sender, type);
+        });
+    m_CloseButton = PopupRowList::makeCloseButton(GetRootNode(), this);
     SetAnimationEndCallFunc("show", this, "");
     SetAnimationEndCallFunc("close", this, "");
 }
@@ -228,20 +151,12 @@ void LayerAchievementPopup::refreshListview() {
     if (m_ListView == nullptr) {
         return;
     }
-    if (m_BottomHolder != nullptr) {
-        const std::vector<engine::ui::Widget*> items = m_ListView->getItems();
-        UI_ASSERT(!items.empty() && items.back()->getName() == "bottom_holder",
-                  "the achievement list does not end with its bottom holder");
-        if (!items.empty()) {
-            m_ListView->removeLastItem();
-        }
-    }
+    m_List.detachBottomHolder("achievement list");
     size_t i = 0;
     for (int state : {QUEST_STATE_REWARD_WAITING, QUEST_STATE_RUNNING, QUEST_STATE_FINISHED}) {
         for (const auto& quest : byState[state]) {
-            if (i >= m_Rows.size() && m_RowPlaceholder != nullptr) {
-                engine::ui::Widget* clone = m_RowPlaceholder->clone();
-                m_ListView->pushBackCustomItem(clone);
+            engine::ui::Widget* clone = i >= m_Rows.size() ? m_List.appendRow() : nullptr;
+            if (clone != nullptr) {
                 auto row = std::make_shared<ListItemAchievement>(clone, this);
                 const int index = static_cast<int>(i);
                 row->presetCompleteButtonCallback([this, index](engine::Ref* sender) {
@@ -254,14 +169,12 @@ void LayerAchievementPopup::refreshListview() {
             }
             m_Rows[i]->setData(quest);
             if (i < static_cast<size_t>(kRowsLoadedAtOnce) && !m_Rows[i]->isResourceLoaded()) {
-                m_Rows[i]->loadResource(m_RowTemplate);
+                m_Rows[i]->loadResource(m_List.rowTemplate());
             }
             ++i;
         }
     }
-    if (m_BottomHolder != nullptr) {
-        m_ListView->pushBackCustomItem(m_BottomHolder->clone());
-    }
+    m_List.attachBottomHolder();
     UiUtil::autoInstallConstLabel(this);
 }
 
@@ -272,28 +185,16 @@ void LayerAchievementPopup::onScrollViewEvent(engine::Ref* sender, engine::ui::S
 }
 
 void LayerAchievementPopup::updateListview() {
-    if (m_ListView == nullptr) {
-        return;
-    }
-    ssize_t k = bottommostVisibleIndex(m_ListView);
-    if (k < 0) {
-        return;
-    }
-    const ssize_t count = static_cast<ssize_t>(m_ListView->getItems().size());
-    if (k == count - 1 && m_BottomHolder != nullptr) {
-        --k;
-    }
-    const ssize_t first = m_TopHolder != nullptr ? 1 : 0;
-    for (; k >= first; --k) {
-        const size_t row = static_cast<size_t>(k - first);
+    m_List.fillUpwardFromBottom([this](size_t row) {
         if (row >= m_Rows.size()) {
-            continue;
+            return true;
         }
         if (m_Rows[row]->isResourceLoaded()) {
-            break;
+            return false;
         }
-        m_Rows[row]->loadResource(m_RowTemplate);
-    }
+        m_Rows[row]->loadResource(m_List.rowTemplate());
+        return true;
+    });
 }
 
 void LayerAchievementPopup::onButtonReceiveReward(int row) {

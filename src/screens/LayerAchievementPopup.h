@@ -2,6 +2,7 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "progress/ProgressTypes.h"
+#include "screens/PopupRowList.h"
 #include "ui/LayerBase.h"
 
 #include <memory>
@@ -55,13 +56,9 @@ protected:
     friend class LayerBase;
 
 private:
+    PopupRowList m_List;
     engine::ui::ListView* m_ListView = nullptr;
-    // The retained widgets below are released by the destructor.
-    engine::ui::Layout* m_RowPlaceholder = nullptr;
-    engine::ui::Widget* m_TopHolder = nullptr;
-    engine::ui::Widget* m_BottomHolder = nullptr;
     std::vector<std::shared_ptr<ListItemAchievement>> m_Rows;
-    engine::ui::Widget* m_RowTemplate = nullptr;
     QuestCategory m_QuestCategory = QUEST_CATEGORY_1;
     std::shared_ptr<UiCloseButton> m_CloseButton;
 };

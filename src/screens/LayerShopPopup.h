@@ -2,6 +2,7 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "screens/LayerShopBase.h"
+#include "screens/PopupRowList.h"
 
 #include <memory>
 #include <string>
@@ -50,12 +51,8 @@ protected:
 
 private:
     std::vector<std::shared_ptr<DataShop>> m_DataShops;
+    PopupRowList m_List;
     engine::ui::ListView* m_ListView = nullptr;
-    // The retained widgets below are released by the destructor.
-    engine::ui::Widget* m_TopHolder = nullptr;
-    engine::ui::Widget* m_BottomHolder = nullptr;
-    engine::ui::Layout* m_RowPlaceholder = nullptr;
     std::vector<std::shared_ptr<ListItemShop>> m_Rows;
-    engine::ui::Widget* m_RowTemplate = nullptr;
     std::shared_ptr<UiCloseButton> m_CloseButton;
 };
