@@ -52,6 +52,10 @@ public:
     // The fault switches of a service ("Database", "Auth", "GamesService", "AdService", "ReviewService",
     // "Analytics"), or null when the game runs no such service.
     virtual services::FaultInjector* faults(const std::string& service) = 0;
+
+    // Called after every frame: lets the work that the frame handed to background threads finish, so
+    // that its results arrive on the next frame however fast the frames run.
+    virtual void settle() {}
 };
 
 } // namespace drive

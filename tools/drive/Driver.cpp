@@ -283,6 +283,7 @@ void Driver::frame() {
     }
     ++_frames;
     director()->mainLoop(float(director()->getAnimationInterval()));
+    _host.settle();
     if (_window && app != nullptr && app->getGLView() != nullptr) {
         app->getGLView()->swapBuffers();
     }

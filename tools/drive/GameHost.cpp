@@ -16,9 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <thread>
-
 namespace drive {
 
 namespace {
@@ -26,7 +23,6 @@ namespace {
 // Generous bounds for the road from launch to home (the logo, the sign-in, the loading screen).
 constexpr int kFramesToHome = 60 * 60;
 constexpr int kFramesBetweenNudges = 30;
-constexpr int kRealMillisecondsPerFrame = 5;
 
 nlohmann::json toJson(const services::DbValue& value) {
     switch (value.type()) {
@@ -109,9 +105,7 @@ bool GameHost::runUntil(const std::function<bool()>& done, int maxFrames) {
             return true;
         }
         director->mainLoop(director->getAnimationInterval());
-        // The services answer from their worker threads in real time: a little of it each frame lets
-        // them answer on the way as they would for a player.
-        std::this_thread::sleep_for(std::chrono::milliseconds(kRealMillisecondsPerFrame));
+        settle();
     }
     return done();
 }
@@ -165,6 +159,30 @@ void GameHost::readRecord(const std::string& path, RecordCallback done) {
         }
         done(true, toJson(read.result()->value).dump());
     });
+}
+
+void GameHost::settle() {
+    ApplicationServices* services = _host != nullptr ? _host->services() : nullptr;
+    if (services == nullptr) {
+        return;
+    }
+    // The services answer from worker threads; waiting for them here delivers each answer on the
+    // frame after its call, as on a device where the answer is quick.
+    if (services->database) {
+        services->database->waitUntilIdle();
+    }
+    if (services->auth) {
+        services->auth->waitUntilIdle();
+    }
+    if (services->games) {
+        services->games->waitUntilIdle();
+    }
+    if (services->review) {
+        services->review->waitUntilIdle();
+    }
+    if (services->analytics) {
+        services->analytics->waitUntilIdle();
+    }
 }
 
 services::FaultInjector* GameHost::faults(const std::string& service) {

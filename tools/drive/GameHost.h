@@ -25,6 +25,8 @@ public:
     bool enterStage(const std::string& key, std::string& error) override;
     void readRecord(const std::string& path, RecordCallback done) override;
     services::FaultInjector* faults(const std::string& service) override;
+    // Waits until every service's worker has run the jobs given so far.
+    void settle() override;
 
     // One screen or popup that openScreen() knows: how to show it once the game stands at home.
     struct Screen {
