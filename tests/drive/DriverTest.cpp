@@ -136,6 +136,15 @@ public:
     services::FaultInjector* faults(const std::string& service) override {
         return service == "Database" ? &database : nullptr;
     }
+    // One value that counts the frames so far, so that a script sees it change.
+    bool readValue(const std::string& name, double& value, std::string& error) override {
+        if (name != "frames") {
+            error = "no stage value is called " + name;
+            return false;
+        }
+        value = double(engine::Director::getInstance()->getTotalFrames());
+        return true;
+    }
 
 private:
     std::shared_ptr<Core::CoreServer> core = Core::CoreServer::Create();
@@ -307,6 +316,20 @@ TEST_F(DriverTest, ScreensOpenBeforeTheScriptAndUnknownOnesFail) {
     EXPECT_EQ(unknown.code, 1);
     EXPECT_EQ(unknown.err, "test.drive: unknown screen Shop\n");
     EXPECT_EQ(unknown.out, "");
+}
+
+TEST_F(DriverTest, ValuesArePrintedAndCompared) {
+    const Outcome run =
+        drive("frames 9\nvalue frames\nexpect-value frames >= 10\nexpect-value frames < 10.5\n"
+              "expect-value frames != 11\nexpect-value frames = 10\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "frames 10\n");
+
+    const Outcome wrong = drive("expect-value frames > 5\n");
+    EXPECT_EQ(wrong.code, 1);
+    EXPECT_EQ(wrong.err, "test.drive:1: expect-value frames > 5: frames is 1, not > 5\n");
+    EXPECT_EQ(drive("value speed\n").err, "test.drive:1: value speed: no stage value is called speed\n");
+    EXPECT_EQ(drive("expect-value frames ~ 1\n").code, 1);
 }
 
 TEST_F(DriverTest, TreeListsOnlyShownNodes) {

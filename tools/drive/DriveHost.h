@@ -49,6 +49,14 @@ public:
     // on the main thread, with it as JSON or with why it could not be read.
     virtual void readRecord(const std::string& path, RecordCallback done) = 0;
 
+    // Reads a named value of the stage being played (the fox's place and state, the clock, the tally,
+    // the spells); false, with the reason, when no stage runs or no value has that name.
+    virtual bool readValue(const std::string& name, double& value, std::string& error) {
+        error = "this game has no value called " + name;
+        (void)value;
+        return false;
+    }
+
     // The fault switches of a service ("Database", "Auth", "GamesService", "AdService", "ReviewService",
     // "Analytics"), or null when the game runs no such service.
     virtual services::FaultInjector* faults(const std::string& service) = 0;

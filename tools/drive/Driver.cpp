@@ -139,6 +139,8 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"expect-hidden", {1, 1, &Driver::doExpectHidden}},
         {"expect-error", {1, 1, &Driver::doExpectError}},
         {"fault", {3, 8, &Driver::doFault}},
+        {"value", {1, 1, &Driver::doValue}},
+        {"expect-value", {3, 3, &Driver::doExpectValue}},
     };
     return table;
 }
@@ -574,6 +576,48 @@ void Driver::doFault(const std::vector<std::string>& args) {
         fail("a fault needs delay FRAMES or fail CODE");
     }
     faults->set(args[1], fault);
+}
+
+double Driver::readValue(const std::string& name) const {
+    double value = 0;
+    std::string error;
+    if (!_host.readValue(name, value, error)) {
+        fail(error);
+    }
+    return value;
+}
+
+void Driver::doValue(const std::vector<std::string>& args) {
+    _out << args[0] << " " << readValue(args[0]) << "\n";
+}
+
+void Driver::doExpectValue(const std::vector<std::string>& args) {
+    const std::string& op = args[1];
+    const double expected = number(args[2], "the value to compare with");
+    const double value = readValue(args[0]);
+    // Values that are printed with three decimals compare equal within that.
+    constexpr double kSame = 0.0005;
+    bool holds = false;
+    if (op == "=") {
+        holds = std::fabs(value - expected) <= kSame;
+    } else if (op == "!=") {
+        holds = std::fabs(value - expected) > kSame;
+    } else if (op == "<") {
+        holds = value < expected;
+    } else if (op == "<=") {
+        holds = value <= expected + kSame;
+    } else if (op == ">") {
+        holds = value > expected;
+    } else if (op == ">=") {
+        holds = value >= expected - kSame;
+    } else {
+        fail("the comparison must be =, !=, <, <=, > or >=, not " + quoted(op));
+    }
+    if (!holds) {
+        std::ostringstream why;
+        why << args[0] << " is " << value << ", not " << op << " " << args[2];
+        fail(why.str());
+    }
 }
 
 } // namespace drive

@@ -98,6 +98,9 @@ private:
     void doExpectHidden(const std::vector<std::string>& args);
     void doExpectError(const std::vector<std::string>& args);
     void doFault(const std::vector<std::string>& args);
+    void doValue(const std::vector<std::string>& args);
+    void doExpectValue(const std::vector<std::string>& args);
+    double readValue(const std::string& name) const;
 
     DriveHost& _host;
     std::ostream& _out;

@@ -5,6 +5,7 @@
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
 #include "drive/GameScreens.h"
+#include "drive/StageValues.h"
 #include "engine/scene/Director.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/Analytics.h"
@@ -183,6 +184,10 @@ void GameHost::settle() {
     if (services->analytics) {
         services->analytics->waitUntilIdle();
     }
+}
+
+bool GameHost::readValue(const std::string& name, double& value, std::string& error) {
+    return readStageValue(name, value, error);
 }
 
 services::FaultInjector* GameHost::faults(const std::string& service) {

@@ -24,6 +24,7 @@ public:
     bool openScreen(const std::string& name, std::string& error) override;
     bool enterStage(const std::string& key, std::string& error) override;
     void readRecord(const std::string& path, RecordCallback done) override;
+    bool readValue(const std::string& name, double& value, std::string& error) override;
     services::FaultInjector* faults(const std::string& service) override;
     // Waits until every service's worker has run the jobs given so far.
     void settle() override;

@@ -1,5 +1,6 @@
 #include "drive/GameScreens.h"
 
+#include "drive/DriveStages.h"
 #include "drive/WidgetShowcase.h"
 
 #include "app/AppTypes.h"
@@ -346,8 +347,11 @@ bool homeIsReady() {
 
 bool enterStageFromHome(GameHost& host, const std::string& key, std::string& error) {
     const DataDungeonList* table = ResourceManager::getInstance()->m_DataDungeonList.get();
-    if (table == nullptr || !table->dungeonList.Contains(Util::String(key))) {
-        error = "unknown stage " + key;
+    if (table == nullptr) {
+        error = "the game has no stage table";
+        return false;
+    }
+    if (!table->dungeonList.Contains(Util::String(key)) && !installDriveStage(key, error)) {
         return false;
     }
     std::shared_ptr<InGameInfo> info = UserInfoManager::getInstance()->getInGameInfo();
