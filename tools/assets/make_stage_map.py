@@ -16,7 +16,8 @@ A description (`.stage`) holds, in this order:
 
 A point "c,r" is the centre of the cell in column c and row r (both from 0, rows from the top);
 fractions move within the cell. Whole numbers become int properties, numbers with a point float
-properties, anything else text. Every safe cell gets the tile variant whose rim matches the water
+properties, anything else text; `width` and `height` are the object's own size instead (an area,
+such as a floor plate), and its first point is then the area's bottom-left corner. Every safe cell gets the tile variant whose rim matches the water
 around it (outside the map counts as water), so the rims of neighbouring tiles join.
 
 usage: make_stage_map.py SOURCE.stage MAP.tmx ASSETS_DIR
@@ -154,7 +155,19 @@ def object_xml(source, number, line, ident, map_size):
         if not (0 <= x <= map_size[0] and 0 <= y <= map_size[1]):
             fail(source, f"line {number}: a point of '{name}' lies outside the map")
     x0, y0 = points[0]
-    out = [f'  <object id="{ident}" name="{name}" x="{x0:g}" y="{y0:g}">']
+    size = {key: value for key, value in props if key in ("width", "height")}
+    props = [(key, value) for key, value in props if key not in size]
+    if size:
+        # An object with an area: its first point is the area's bottom-left corner, and the map
+        # holds the area as the object's own size.
+        try:
+            width, height = (float(size.get(key, "0")) for key in ("width", "height"))
+        except ValueError:
+            fail(source, f"line {number}: width and height must be numbers")
+        out = [f'  <object id="{ident}" name="{name}" x="{x0:g}" y="{y0 - height:g}" '
+               f'width="{width:g}" height="{height:g}">']
+    else:
+        out = [f'  <object id="{ident}" name="{name}" x="{x0:g}" y="{y0:g}">']
     if props:
         out.append("   <properties>")
         out.extend(" " + property_xml(key, value) for key, value in props)
