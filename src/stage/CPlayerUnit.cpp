@@ -20,6 +20,7 @@
 #include "progress/TutorialManager.h"
 #include "stage/CCharacterManager.h"
 #include "stage/InGameObjectInfo.h"
+#include "stage/JoystickController.h"
 #include "stage/LayerInGame.h"
 #include "stage/PlayerKit.h"
 #include "stage/PlayerMotion.h"
@@ -156,9 +157,8 @@ void CPlayerUnit::update(float dt) {
         return;
     }
     engine::Vec2 p = fakeRoot->getPosition();
-    const bool joystickHeld = !_isTouchEventReleased;
-    if (joystickHeld && _playerKit->getMovingDirection() != nullptr) {
-        _playerKit->getMovingDirection()->setRotation(joystickAngle(_lastJoystickVector));
+    if (isJoystickHeld() && _playerKit->getMovingDirection() != nullptr) {
+        _playerKit->getMovingDirection()->setRotation(joystickAngle(joystickVector()));
     }
     updateSpellTimers(dt);
     checkSpellUse();
@@ -244,7 +244,7 @@ void CPlayerUnit::checkSpellUse() {
         }
     }
     if (use[SPELL_NAME_FREEZE] == SPELL_USE_STATE_ACTIVE) {
-        showDirectionLaser(!_isTouchEventReleased);
+        showDirectionLaser(isJoystickHeld());
         if (!_isJoystickIgnored && _tileType != TILE_TYPE_ICE_NO_INPUT) {
             setTargetPosition(kitPosition(), true);
             _rotationOrientation = ROTATION_ORIENTATION_NONE;
@@ -565,19 +565,19 @@ void CPlayerUnit::invincibleActionIsEnded() {
     } else {
         becomeIdle();
         if (_tileType == TILE_TYPE_FLOOR) {
-            if (_isTouchEventReleased) {
+            if (!isJoystickHeld()) {
                 playNextCsbAnimation(PLAYER_STATE_WALKING, _playerState);
                 return;
             }
             if (_isJoystickIgnored) {
                 if (!frozen) {
-                    _lastJoystickVector = _lastJoystickVector.getNormalized();
+                    _lastJoystickVector = joystickVector();
                 }
             } else if (frozen) {
-                _targetRotation = joystickAngle(_lastJoystickVector);
+                _targetRotation = joystickAngle(joystickVector());
             } else {
                 _playerState = PLAYER_STATE_WALKING;
-                setTargetVector(_lastJoystickVector, false, false);
+                setTargetVector(joystickVector(), false, false);
             }
         }
     }
@@ -587,7 +587,7 @@ void CPlayerUnit::invincibleActionIsEnded() {
 void CPlayerUnit::setJoystickIgnored(bool ignored) {
     _isJoystickIgnored = ignored;
     if (ignored) {
-        _lastJoystickVector = _lastJoystickVector.getNormalized();
+        _lastJoystickVector = joystickVector();
         return;
     }
     if (_isTouchEventReleased) {
@@ -597,6 +597,21 @@ void CPlayerUnit::setJoystickIgnored(bool ignored) {
         return;
     }
     setTargetVector(_lastJoystickVector, false, false);
+}
+
+bool CPlayerUnit::isJoystickHeld() const {
+    const std::shared_ptr<JoystickController> stick =
+        _layerInGame != nullptr ? _layerInGame->getJoystickController() : nullptr;
+    return stick != nullptr ? stick->getTouchId() != -1 : !_isTouchEventReleased;
+}
+
+engine::Vec2 CPlayerUnit::joystickVector() const {
+    const std::shared_ptr<JoystickController> stick =
+        _layerInGame != nullptr ? _layerInGame->getJoystickController() : nullptr;
+    if (stick == nullptr) {
+        return _lastJoystickVector;
+    }
+    return stick->getTouchId() != -1 ? stick->getUnitVector() : engine::Vec2();
 }
 
 void CPlayerUnit::showDirectionLaser(bool show) {

@@ -49,6 +49,10 @@ public:
     int isInvincibleAndOutOfControl() const { return _outOfControlCount; }
     bool isJoystickIgnored() const { return _isJoystickIgnored; }
     void setJoystickIgnored(bool ignored);
+    // The stick the layer steers by: whether a finger holds it, and the way it points (zero when free).
+    // A unit without its layer falls back on what it was last told.
+    bool isJoystickHeld() const;
+    engine::Vec2 joystickVector() const;
     PlayerKit* getPlayerKit() const { return _playerKit; }
 
     void showDirectionLaser(bool show);

@@ -21,6 +21,7 @@
 #include "stage/CPlayerUnit.h"
 #include "stage/CUpgradeManager.h"
 #include "stage/GameRuleBase.h"
+#include "stage/PlayerKit.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,7 @@ protected:
 };
 
 using InGameStageWithoutPortal = InGameStageVariant;
+using InGameStageWithAPortal = InGameStageVariant;
 using InGameStageWithoutFreeze = InGameStageVariant;
 using InGameTutorialStage = InGameStageVariant;
 
@@ -324,6 +326,32 @@ TEST_F(InGameStage, TheSKeyHoldsFreezeAsAFingerOnItsButtonWould) {
     input->handleKey(Key::KEY_CAPITAL_S, false);
     frames(2);
     EXPECT_NE(character->spellUseState[SPELL_NAME_FREEZE], SPELL_USE_STATE_ACTIVE);
+}
+
+// The fox comes out of a portal walking on the way the stick still points, and while freeze holds it,
+// its aim follows the stick.
+TEST_F(InGameStageWithAPortal, TheHeldStickSteersAfterAPortalAndAimsUnderFreeze) {
+    enterVariant("test_stage_with_a_portal", "drive/drive_moves", {1, 1, 1, 1});
+    seconds(2.1f);
+    steer(Vec2(1.0f, 0.0f));
+    seconds(1.5f);
+    ASSERT_EQ(layer->getPlayerUnit()->getPlayerState(), PLAYER_STATE_ACTION) << "the fox is in the portal";
+    seconds(1.5f);
+    const Vec2 out(224.0f, 640.0f);
+    EXPECT_EQ(layer->getPlayerUnit()->getPlayerState(), PLAYER_STATE_WALKING);
+    EXPECT_GT(fakeRoot->getPosition().x, out.x + 20.0f) << "it walks on east from the portal's exit";
+    EXPECT_FLOAT_EQ(fakeRoot->getPosition().y, out.y);
+
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    input->handleKey(Key::KEY_CAPITAL_S, true);
+    frames(2);
+    input->handleTouchesMove({0}, {Vec2(1100.0f, 210.0f)});
+    frames(2);
+    engine::Node* aim = layer->getPlayerUnit()->getPlayerKit()->getMovingDirection();
+    EXPECT_TRUE(aim->isVisible());
+    EXPECT_FLOAT_EQ(aim->getRotation(), -90.0f) << "the aim points up the stick";
+    input->handleKey(Key::KEY_CAPITAL_S, false);
+    frames(2);
 }
 
 TEST_F(InGameStageWithoutFreeze, FreezeLearntDuringTheStageUnlocksItsButton) {
