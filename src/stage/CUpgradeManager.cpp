@@ -1,6 +1,7 @@
 #include "stage/CUpgradeManager.h"
 
 #include "framework/core/Log.h"
+#include "stage/UnitMessage.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ void CUpgradeManager::addUpgradeLevel(UpgradeName name) {
     }
     getUpgradeInfo(name)->level += 1;
     _remainedSpellPoints -= 1;
+    // The spell buttons and the open spell settings redraw from these at the end of the frame.
+    for (const char* id : {"skill_level_is_changed", "update_skill_setting_popup"}) {
+        auto message = UnitMessage::make(id);
+        message->m_Args.Append(Util::Variant(static_cast<int>(name)));
+        UnitMessage::send(message);
+    }
 }
 
 void CUpgradeManager::addUpgradeLevel(enSpellName spell) {

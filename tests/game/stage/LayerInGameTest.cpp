@@ -368,11 +368,8 @@ TEST_F(InGameStageWithoutFreeze, FreezeLearntDuringTheStageUnlocksItsButton) {
 
     CUpgradeManager* upgrades = CEnv::getInstance()->upgradeManager();
     upgrades->addSpellPoint(1);
+    // The level-up tells the stage itself, at the end of the frame.
     upgrades->addUpgradeLevel(UPGRADE_NAME_FREEZE);
-    auto changed = ActionGame::NotifyCommonMessage::Create();
-    changed->m_Text.SetCharPtr("skill_level_is_changed");
-    changed->m_Args.Append(Util::Variant(static_cast<int>(UPGRADE_NAME_FREEZE)));
-    MyApplication::SendSceneMessage(std::shared_ptr<Messaging::Message>(changed));
     frames(1);
     input->handleKey(Key::KEY_S, true);
     frames(2);
