@@ -103,6 +103,8 @@ public:
     CSoundManager* getSoundManager() const { return m_SoundManager; }
     CPreparedBigInteger* getPreparedBigInteger() const { return m_PreparedBigInteger; }
     CStringTable* getStringTable() const { return m_StringTable; }
+    // Takes the idle battle's string table, deleting the one held before; the live game sets none.
+    void setStringTable(CStringTable* table);
 
     void setGuestMode(bool guest) { m_IsGuestMode = guest; }
     bool isGuestMode() const { return m_IsGuestMode; }

@@ -5,6 +5,8 @@
 #include "app/CSingletonBase.h"
 #include "app/CSoundManager.h"
 #include "app/OwnedService.h"
+#include "idle_battle/model/CPreparedBigInteger.h"
+#include "idle_battle/model/CStringTable.h"
 #include "idle_battle/services/CFileServerBridge.h"
 #include "progress/CUserManager.h"
 #include "stage/CTilemapInfo.h"
@@ -14,7 +16,7 @@
 
 CEnv::~CEnv() {
     m_RandomEngine.reset();
-    // The idle-battle string table is never built here, so there is nothing of it to delete.
+    delete m_StringTable;
     delete m_TilemapInfo;
     delete m_UserManager;
     delete m_GameStatus;
@@ -23,6 +25,17 @@ CEnv::~CEnv() {
     }
     m_FileServerBridges.clear();
     delete m_ConfigManager;
+}
+
+void CEnv::setStringTable(CStringTable* table) {
+    if (table != m_StringTable) {
+        delete m_StringTable;
+        m_StringTable = table;
+    }
+}
+
+void CEnv::initPreparedBigInteger() {
+    m_PreparedBigInteger = CSingletonBase<CPreparedBigInteger>::getInstance();
 }
 
 bool CEnv::initUserManager() {

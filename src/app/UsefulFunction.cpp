@@ -4,6 +4,8 @@
 #include "app/UtilManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
+#include "progress/CUserManager.h"
+#include "services/settings/Settings.h"
 
 #include <cctype>
 #include <climits>
@@ -26,6 +28,7 @@ constexpr uint32_t kStringHashM1 = 0x27D4EB2Fu;
 constexpr uint32_t kStringHashM2 = 0x165667B1u;
 
 // A page that is always there and small; any answer from it proves a way out to the internet.
+// Used until the services' settings are loaded.
 constexpr const char* kProbeAddress = "https://example.com/";
 constexpr long kProbeConnectSeconds = 5;
 constexpr long kProbeSeconds = 10;
@@ -267,7 +270,8 @@ uint32_t hashString(const std::string& text) {
 }
 
 bool isInternetConnected() {
-    return isAddressReachable(kProbeAddress);
+    const services::Settings* settings = CUserManager::getServiceSettings();
+    return isAddressReachable(settings != nullptr ? settings->connectivityUrl() : std::string(kProbeAddress));
 }
 
 bool isAddressReachable(const std::string& url) {

@@ -59,8 +59,9 @@ std::pair<bool, uint32_t> getFileHash(const std::string& path);
 // The same scheme over a text, with constants of its own.
 uint32_t hashString(const std::string& text);
 
-// Whether a fixed public web page answers. It waits for the answer, which the engine delivers on the
-// main thread, so it is for worker threads only; it gives up (false) after a bounded wait.
+// Whether the configured connectivity page (the services' "connectivity_url") answers. It waits for the
+// answer, which the engine delivers on the main thread, so it is for worker threads only; it gives up (false)
+// after a bounded wait.
 bool isInternetConnected();
 // The same probe of any address: true when a server answered at all, whatever its status.
 bool isAddressReachable(const std::string& url);

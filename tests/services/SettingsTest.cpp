@@ -19,7 +19,8 @@ TEST(SettingsTest, TheDataFolderCopyOverridesKeyByKey) {
     testing::writeFile(folder.file("defaults.json"), R"({
         "master_ids": ["a"], "local_user_id": "", "ad_placement": "video",
         "leaderboards": {"total_stars": "stars", "quest_score": "quests"},
-        "store_url": "https://store.example/orvik", "community_url": "https://forum.example"})");
+        "store_url": "https://store.example/orvik", "community_url": "https://forum.example",
+        "connectivity_url": "http://127.0.0.1:9/"})");
     testing::writeFile(folder.file("override.json"), R"({
         "master_ids": ["Boss", "b"], "leaderboards": {"quest_score": "q2"}, "store_url": ""})");
     Settings settings = Settings::load(folder.file("defaults.json"), folder.file("override.json"));
@@ -29,6 +30,7 @@ TEST(SettingsTest, TheDataFolderCopyOverridesKeyByKey) {
     EXPECT_EQ(settings.adPlacement(), "video");
     EXPECT_EQ(settings.storeUrl(), "");
     EXPECT_EQ(settings.communityUrl(), "https://forum.example");
+    EXPECT_EQ(settings.connectivityUrl(), "http://127.0.0.1:9/");
     EXPECT_TRUE(settings.isMasterId("Boss"));
     EXPECT_FALSE(settings.isMasterId("boss"));
     EXPECT_FALSE(settings.isMasterId("Bos"));

@@ -193,8 +193,8 @@ bool CFileServerBridge::startDownloadLocked() {
     _isPaused = false;
     _canStart = false;
     _isDownloaderBegunOnce = true;
-    _totalFileCount = static_cast<int32_t>(_pendingFiles.size() + _doneFiles.size() + _requestsByKey.size() +
-                                           _refusedFiles.size());
+    // Refused files are out of the task, so that the rest can complete it.
+    _totalFileCount = static_cast<int32_t>(_pendingFiles.size() + _doneFiles.size() + _requestsByKey.size());
     if (_pendingFiles.empty() && _requestsByKey.empty()) {
         return isTaskDone();
     }

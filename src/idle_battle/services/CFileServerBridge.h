@@ -86,7 +86,7 @@ private:
     static std::string localFilePath(const std::string& writablePath, const std::string& folder,
                                      const std::string& fileName);
     static bool isSafeEntry(const DownloadFileObject& file);
-    // Such files are never requested; they stay counted, so the task does not report completion.
+    // Such files are never requested and leave the task (logged), which completes with the others.
     void refuseUnsafePendingFiles();
     void deleteAllFiles();
     // True when the task is complete at once and the delegate is to hear it.
@@ -110,7 +110,7 @@ private:
     FileServerTaskInfo* _taskInfo = nullptr;
     std::deque<DownloadFileObject*> _pendingFiles;
     std::deque<DownloadFileObject*> _doneFiles;
-    // Files whose name would be written outside their folder.
+    // Files whose name would be written outside their folder; kept only to be deleted.
     std::deque<DownloadFileObject*> _refusedFiles;
     std::set<std::string> _localFolderPaths;
     std::map<std::string, DownloadFileObject*> _requestsByKey;

@@ -87,6 +87,8 @@ void Settings::apply(const std::string& jsonText, const std::string& source) {
             takeString(value, key, storeUrl_, problems_, source);
         } else if (key == "community_url") {
             takeString(value, key, communityUrl_, problems_, source);
+        } else if (key == "connectivity_url") {
+            takeString(value, key, connectivityUrl_, problems_, source);
         } else {
             problems_.push_back(source + ": unknown setting " + key);
         }

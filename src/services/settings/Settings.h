@@ -21,6 +21,7 @@ struct LeaderboardIds {
 //   ad_placement    the video-ad placement; empty: no ad is available
 //   store_url       the store's rating page; empty: the review prompt is only shown when forced
 //   community_url   the community page
+//   connectivity_url  the page fetched to tell whether the device is online
 //
 // A file that is missing is skipped; a field of the wrong type or an unknown key is listed in
 // problems() and leaves the earlier value in place.
@@ -45,6 +46,7 @@ public:
     const std::string& adPlacement() const { return adPlacement_; }
     const std::string& storeUrl() const { return storeUrl_; }
     const std::string& communityUrl() const { return communityUrl_; }
+    const std::string& connectivityUrl() const { return connectivityUrl_; }
 
     const std::vector<std::string>& problems() const { return problems_; }
 
@@ -55,6 +57,7 @@ private:
     std::string adPlacement_;
     std::string storeUrl_;
     std::string communityUrl_;
+    std::string connectivityUrl_ = "https://example.com/";
     std::vector<std::string> problems_;
 };
 

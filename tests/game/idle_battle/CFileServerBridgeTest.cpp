@@ -327,8 +327,15 @@ TEST_F(CFileServerBridgeTest, NamesThatLeaveTheirFolderAreNeverFetched) {
     EXPECT_EQ(read("dl/more/sub/in.txt"), "inside");
     EXPECT_FALSE(fs::exists(root / "escape.txt"));
     EXPECT_FALSE(fs::exists(root / "data" / "outside"));
-    EXPECT_EQ(listener.tasks, 0) << "refused files are not done";
-    EXPECT_FALSE(bridge->isCompleted());
+    EXPECT_EQ(listener.files, std::vector<std::string>{"sub/in.txt"}) << "refused files are never done";
+    // They leave the task, so that it completes with the files that could be fetched.
+    EXPECT_EQ(listener.tasks, 1);
+    EXPECT_TRUE(bridge->isCompleted());
+    int done = 0;
+    int total = 0;
+    bridge->getDownloadState(done, total);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(total, 1);
 }
 
 TEST_F(CFileServerBridgeTest, MisuseStopsTheGame) {
@@ -370,4 +377,43 @@ TEST_F(CFileServerBridgeTest, FetchesOverHttpAndRetriesAFailedAnswer) {
     EXPECT_EQ(read("dl/beta.bin"), "beta");
     EXPECT_EQ(betaCalls.load(), 2);
     EXPECT_TRUE(stops.empty());
+}
+
+TEST_F(CFileServerBridgeTest, PausedOverHttpItFinishesWhatIsInFlightAndResumesTheRest) {
+    enginetest::LocalHttpServer server;
+    for (const char* name : {"/one.bin", "/two.bin"}) {
+        server.route(name, [name](const auto&, int socket, const auto&) {
+            enginetest::LocalHttpServer::answer(socket, 200, name);
+        });
+    }
+    CFileServerBridge live(1);
+    live.setTaskName("pelvane");
+    live.setServerDomain(server.url(""));
+    live.setDelegate(&listener);
+    live.addFileToDownload("one.bin", "", "dl");
+    live.addFileToDownload("two.bin", "", "dl");
+    live.startDownload();
+    live.pauseDownload();
+    auto runFrames = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    runFrames([this] { return !listener.files.empty(); });
+    // The paused bridge sends nothing more, however long it waits.
+    for (int frame = 0; frame < 30; ++frame) {
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(listener.files, std::vector<std::string>{"one.bin"});
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(live.isCompleted());
+
+    live.resumeDownload();
+    runFrames([this] { return listener.tasks == 1; });
+    EXPECT_EQ(listener.files, (std::vector<std::string>{"one.bin", "two.bin"}));
+    EXPECT_EQ(read("dl/two.bin"), "/two.bin");
+    EXPECT_TRUE(live.isCompleted());
 }
