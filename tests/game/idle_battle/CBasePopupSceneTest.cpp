@@ -36,9 +36,11 @@ TEST_F(CBasePopupSceneTest, ShowingTakesTheParentsInputAndClosingGivesItBack) {
     EXPECT_FALSE(parent->isKeyboardEnabled());
     EXPECT_TRUE(parentMenu->isLocked());
     // The locks are switches, not counts: closing the first frees the parent although the second is open.
+    engine::RefPtr<RecordingScene> keptFirst(first);
     first->hide(false, 0.0f);
     frames(2);
-    EXPECT_EQ(first->getParent(), nullptr) << "removed (and released)";
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(first->getReferenceCount(), 1u) << "the parent let it go";
     EXPECT_TRUE(parent->isTouchEnabled());
     EXPECT_FALSE(parentMenu->isLocked());
     EXPECT_TRUE(parent->events.empty()) << "closed without a result";
