@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -26,7 +27,9 @@
 namespace {
 
 const char* const kShippedStages[] = {"aa010001", "aa010002", "aa010003", "aa010004", "aa010005",
-                                      "aa010006", "aa010007", "aa010008", "aa010009", "aa010010"};
+                                      "aa010006", "aa010007", "aa010008", "aa010009", "aa010010",
+                                      "aa010101", "aa010102", "aa010103", "aa010104", "aa010105",
+                                      "aa010106", "aa010107", "aa010108", "aa010109", "aa010110"};
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -206,5 +209,24 @@ TEST_P(ShippedStage, GoalCanBeReachedFromTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShippedStage, ::testing::ValuesIn(kShippedStages));
+
+// A row added to the dungeon table without its key in the list above would ship unchecked.
+TEST(ShippedStages, EveryTableRowIsChecked) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> kept = files->getSearchPaths();
+    files->setSearchPaths({ORVIK_RES_DIR});
+    ResourceManager* tables = CSingletonBase<ResourceManager>::getInstance();
+    tables->LoadScriptData(false);
+    files->setSearchPaths(kept);
+    const auto& list = tables->m_DataDungeonList;
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->dungeonList.Size(), 0);
+    for (int i = 0; i < list->dungeonList.Size(); ++i) {
+        const std::string key = list->dungeonList.KeyAtIndex(i).c_str();
+        EXPECT_NE(std::find(std::begin(kShippedStages), std::end(kShippedStages), key),
+                  std::end(kShippedStages))
+            << key << " is not checked";
+    }
+}
 
 } // namespace
