@@ -1,0 +1,224 @@
+#include "idle_battle/services/CBaseGPGScene.h"
+
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
+#include "app/GameStop.h"
+#include "app/UsefulFunction.h"
+#include "idle_battle/model/GameDetails.h"
+#include "progress/CGPGBridge.h"
+#include "progress/LayerBaseGpgService.h"
+#include "progress/StateManager.h"
+#include "services/games/GamesService.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+CGPGBridge* bridge() {
+    return CSingletonBase<CGPGBridge>::getInstance();
+}
+
+void reportLeaderboardScreen(services::Future<services::Done> shown, const std::weak_ptr<bool>& alive) {
+    shown.onComplete([alive](const services::Future<services::Done>& result) {
+        if (!alive.expired()) {
+            bridge()->setLeaderBoardStatus(result.succeeded() ? GPG_LEADER_BOARD_STATUS_SHOW_SUCCESS
+                                                              : GPG_LEADER_BOARD_STATUS_SHOW_FAIL);
+        }
+    });
+}
+
+void markSavedGameCommitted() {
+    CGameStatus* status = CEnv::getInstance()->getGameStatus();
+    if (status != nullptr && status->_gameDetails != nullptr) {
+        status->_gameDetails->common.isSavedGameCommitted = true;
+    }
+}
+
+} // namespace
+
+CBaseGPGScene::CBaseGPGScene() = default;
+
+CBaseGPGScene::~CBaseGPGScene() {
+    // The sign-in callback calls the scene that set it; it must not outlive it.
+    if (_callbackScene == this) {
+        StateManager::setCallback(nullptr);
+        _callbackScene = nullptr;
+    }
+}
+
+bool CBaseGPGScene::init() {
+    if (!CBaseScene::init()) {
+        return false;
+    }
+    if (_autoInitGpg) {
+        initGPG();
+    }
+    return true;
+}
+
+void CBaseGPGScene::initGPG() {
+    const bool first = _isFirstInit;
+    _isFirstInit = false;
+    bridge()->setLoginStatus(GPG_LOGIN_STATUS_WAITING_RESPONSE);
+
+    std::weak_ptr<bool> alive = _alive;
+    _callbackScene = this;
+    StateManager::setCallback([this, alive](services::GamesAuthOperation, int) {
+        if (!alive.expired()) {
+            updateConnectionStatus();
+        }
+    });
+    StateManager::Init(StateManager::GetPlatform());
+    _gameServices = StateManager::GetGameServices();
+
+    if (!StateManager::isSignedIn) {
+        bridge()->setLoginStatus(GPG_LOGIN_STATUS_DISCONNECTED);
+    } else if (first) {
+        // Every run starts signed out.
+        bridge()->setLoginStatus(GPG_LOGIN_STATUS_WAITING_RESPONSE);
+        StateManager::SignOut();
+    }
+}
+
+void CBaseGPGScene::updateConnectionStatus() {
+    if (_gameServices != nullptr) {
+        // The bridge's status is kept by the sign-in result itself.
+        (void)_gameServices->isAuthorized();
+        return;
+    }
+    bridge()->setLoginStatus(GPG_LOGIN_STATUS_NOT_INITIALIZED);
+    GameStop::Stop("CBaseGPGScene: no games service");
+}
+
+void CBaseGPGScene::gpgLogin() {
+    if (_gameServices == nullptr) {
+        GameStop::Stop("CBaseGPGScene: sign-in without a games service");
+        return;
+    }
+    if (!_gameServices->isAuthorized()) {
+        _gameServices->signIn();
+    }
+    updateConnectionStatus();
+}
+
+void CBaseGPGScene::gpgLogout() {
+    if (_gameServices == nullptr) {
+        GameStop::Stop("CBaseGPGScene: sign-out without a games service");
+        return;
+    }
+    if (_gameServices->isAuthorized()) {
+        _gameServices->signOut();
+    }
+    updateConnectionStatus();
+}
+
+void CBaseGPGScene::createSave(const std::string& name, const std::string& description,
+                               const std::string& data, int conflictPolicy) {
+    // The device's service keeps one copy per name, so there is no conflict to resolve.
+    (void)conflictPolicy;
+    if (_gameServices == nullptr) {
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    services::GamesService* games = _gameServices;
+    std::vector<std::uint8_t> bytes = str_to_vector(data);
+    const int32_t startTime = _saveStartTime;
+    games->openSnapshot(name).onComplete([alive, games, description, bytes = std::move(bytes), startTime](
+                                             const services::Future<services::SnapshotMetadata>& opened) {
+        if (alive.expired()) {
+            return;
+        }
+        const services::SnapshotMetadata* snapshot = opened.result();
+        if (snapshot == nullptr) {
+            bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
+            return;
+        }
+        games->commitSnapshot(*snapshot, description, bytes)
+            .onComplete([alive, startTime](const services::Future<services::Done>& committed) {
+                if (alive.expired()) {
+                    return;
+                }
+                // A commit that failed is a failed save, and the data stay where they were.
+                if (!committed.succeeded()) {
+                    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
+                    return;
+                }
+                bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_SUCCESS);
+                if (__UsefulFunction::getCurrentTime() - startTime <= kCommitWindowSeconds) {
+                    markSavedGameCommitted();
+                }
+            });
+    });
+}
+
+void CBaseGPGScene::loadSave(const std::string& name) {
+    if (_gameServices == nullptr) {
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    services::GamesService* games = _gameServices;
+    games->openSnapshot(name).onComplete([this, alive,
+                                          games](const services::Future<services::SnapshotMetadata>& opened) {
+        if (alive.expired()) {
+            return;
+        }
+        const services::SnapshotMetadata* snapshot = opened.result();
+        if (snapshot == nullptr || !snapshot->valid) {
+            bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
+            return;
+        }
+        games->readSnapshot(*snapshot).onComplete(
+            [this, alive](const services::Future<std::vector<std::uint8_t>>& read) {
+                if (alive.expired()) {
+                    return;
+                }
+                const std::vector<std::uint8_t>* bytes = read.result();
+                // Bytes that are not a document are a failed load; the document held stays.
+                nlohmann::json document = bytes != nullptr
+                                              ? nlohmann::json::parse(vec_to_string(*bytes), nullptr, false)
+                                              : nlohmann::json();
+                if (bytes == nullptr || document.is_discarded()) {
+                    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
+                    return;
+                }
+                _savedData = std::move(document);
+                bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
+            });
+    });
+}
+
+void CBaseGPGScene::gpgDeleteGame() {
+    if (_gameServices == nullptr) {
+        return;
+    }
+    services::GamesService* games = _gameServices;
+    std::weak_ptr<bool> alive = _alive;
+    games->openSnapshot(kSavedGameName)
+        .onComplete([games, alive](const services::Future<services::SnapshotMetadata>& opened) {
+            const services::SnapshotMetadata* snapshot = opened.result();
+            if (!alive.expired() && snapshot != nullptr) {
+                games->deleteSnapshot(*snapshot);
+            }
+        });
+}
+
+void CBaseGPGScene::gpgSubmitScore(std::string leaderboardId, long score) {
+    if (_gameServices != nullptr) {
+        _gameServices->submitScore(leaderboardId, static_cast<std::int64_t>(score));
+    }
+}
+
+void CBaseGPGScene::gpgShowLeaderBoard(std::string leaderboardId) {
+    if (_gameServices == nullptr) {
+        return;
+    }
+    reportLeaderboardScreen(_gameServices->showLeaderboard(leaderboardId), _alive);
+}
+
+void CBaseGPGScene::gpgShowLeaderBoardAll() {
+    if (_gameServices == nullptr) {
+        return;
+    }
+    reportLeaderboardScreen(_gameServices->showAllLeaderboards(), _alive);
+}
