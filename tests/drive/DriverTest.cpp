@@ -13,6 +13,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
 #include "framework/core/CoreServer.h"
 #include "framework/core/Log.h"
@@ -66,6 +67,14 @@ public:
         other->setVisible(false);
         scene->addChild(other, 1, "Other");
         addButton(other, "Close", Vec2(1100, 360), [this] { status->setString("other closed"); });
+        // Covered by a panel that takes every touch for the first second.
+        addButton(scene, "Under", Vec2(300, 300), [this] { status->setString("under"); });
+        auto* cover = engine::ui::Layout::create();
+        cover->setTouchEnabled(true);
+        cover->setContentSize(engine::Size(400, 200));
+        cover->setPosition(Vec2(100, 200));
+        scene->addChild(cover, 3, "Cover");
+        cover->scheduleOnce([cover](float) { cover->setVisible(false); }, 1.0f, "uncover");
         // Shown one second after launch.
         Button* late = addButton(scene, "Late", Vec2(300, 500), [] {});
         late->setVisible(false);
@@ -218,6 +227,16 @@ TEST_F(DriverTest, WaitRunsTheClockUntilTheNodeShowsOrTimesOut) {
               std::string::npos);
 }
 
+TEST_F(DriverTest, ACoveredNodeTakesNoInputUntilItsCoverGoes) {
+    const Outcome covered = drive("tap Under\n");
+    EXPECT_EQ(covered.code, 1);
+    EXPECT_EQ(covered.err, "test.drive:1: tap Under: 1 node(s) \"Under\", shown but covered by the widget "
+                           "\"Cover\" in front of it\n");
+    const Outcome run = drive("wait Under 2\nclock\ntap Under\ntext Status\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "frame 61 at 1.017 s\nunder\n");
+}
+
 TEST_F(DriverTest, KeysGoInByNameAndCase) {
     // Releasing "A" lets go of nothing while only "a" is held.
     ASSERT_EQ(drive("key back\nkeydown a\nkeyup A\nkeyup a\nkey A\n").code, 0);
@@ -305,6 +324,28 @@ TEST_F(DriverTest, FaultsReachTheServiceAndRecordWaitsForItsAnswer) {
               "test.drive:1: fault Mail send fail 1: the game runs no service Mail\n");
     EXPECT_EQ(drive("fault Database get times 2\n").err,
               "test.drive:1: fault Database get times 2: a fault needs delay FRAMES or fail CODE\n");
+}
+
+TEST_F(DriverTest, ExpectRecordComparesTheWholeValueWithStarsForAny) {
+    const Outcome run = drive("expect-record stars {\"path\":\"stars\",\"stars\":3}\n"
+                              "expect-record / {\"path\":\"\",\"stars\":\"*\"}\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string held = ": it holds {\"path\":\"\",\"stars\":3}\n";
+    const struct {
+        std::string expected;
+        std::string why;
+    } cases[] = {
+        {"{\"path\":\"\",\"stars\":2}", "the record differs at /stars" + held},
+        {"{\"path\":\"\"}", "the record differs at /stars (not expected)" + held},
+        {"{\"path\":\"\",\"stars\":3,\"coins\":\"*\"}", "the record differs at /coins (absent)" + held},
+        {"{\"path\":", "the expected record is not JSON: {\"path\":\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = "expect-record / " + c.expected;
+        const Outcome failed = drive(line + "\n");
+        EXPECT_EQ(failed.code, 1);
+        EXPECT_EQ(failed.err, "test.drive:1: " + line + ": " + c.why);
+    }
 }
 
 TEST_F(DriverTest, ScreensOpenBeforeTheScriptAndUnknownOnesFail) {

@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "services/core/FaultInjector.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cmath>
 #include <csignal>
@@ -109,6 +111,39 @@ struct AbortReport {
     void (*previous)(int);
 };
 
+// Whether stored equals expected, a string "*" in expected matching any value; where names the first
+// place that differs.
+bool recordMatches(const nlohmann::json& expected, const nlohmann::json& stored, const std::string& at,
+                   std::string& where) {
+    if (expected.is_string() && expected.get<std::string>() == "*") {
+        return true;
+    }
+    if (expected.is_object() && stored.is_object()) {
+        for (const auto& [key, value] : expected.items()) {
+            const std::string child = (at == "/" ? "" : at) + "/" + key;
+            if (!stored.contains(key)) {
+                where = child + " (absent)";
+                return false;
+            }
+            if (!recordMatches(value, stored.at(key), child, where)) {
+                return false;
+            }
+        }
+        for (const auto& [key, value] : stored.items()) {
+            if (!expected.contains(key)) {
+                where = (at == "/" ? "" : at) + "/" + key + " (not expected)";
+                return false;
+            }
+        }
+        return true;
+    }
+    if (expected != stored) {
+        where = at;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Driver::Driver(DriveHost& host, std::ostream& out, std::ostream& err) : _host(host), _out(out), _err(err) {}
@@ -138,6 +173,7 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"expect-visible", {1, 1, &Driver::doExpectVisible}},
         {"expect-hidden", {1, 1, &Driver::doExpectHidden}},
         {"expect-error", {1, 1, &Driver::doExpectError}},
+        {"expect-record", {2, 2, &Driver::doExpectRecord}},
         {"fault", {3, 8, &Driver::doFault}},
         {"value", {1, 1, &Driver::doValue}},
         {"expect-value", {3, 3, &Driver::doExpectValue}},
@@ -315,10 +351,14 @@ std::string Driver::describeAbsence(const std::string& path) const {
     if (all.empty()) {
         return "no node " + quoted(path) + " in the running scene";
     }
-    const bool anyShown = NodeQuery::findShown(scene(), path, false) != nullptr;
+    engine::Node* shown = NodeQuery::findShown(scene(), path, false);
+    const engine::Node* cover = shown != nullptr ? NodeQuery::coverOf(shown) : nullptr;
     return std::to_string(all.size()) + " node(s) " + quoted(path) +
-           (anyShown ? ", shown but not taking input (touch disabled or disabled)"
-                     : ", none shown (hidden itself or below a hidden node)");
+           (shown == nullptr   ? ", none shown (hidden itself or below a hidden node)"
+            : cover != nullptr ? ", shown but covered by the widget " +
+                                     quoted(cover->getName().empty() ? std::string("-") : cover->getName()) +
+                                     " in front of it"
+                               : ", shown but not taking input (touch disabled or disabled)");
 }
 
 // ---- Input ----
@@ -469,10 +509,28 @@ void Driver::doTree(const std::vector<std::string>&) {
 }
 
 void Driver::doRecord(const std::vector<std::string>& args) {
+    _out << readRecord(args.empty() ? std::string() : args[0]) << "\n";
+}
+
+// expect-record PATH JSON: the stored record under PATH ("/" for all of it) is exactly JSON, where a
+// value "*" stands for any value that is there.
+void Driver::doExpectRecord(const std::vector<std::string>& args) {
+    const nlohmann::json expected = nlohmann::json::parse(args[1], nullptr, false);
+    if (expected.is_discarded()) {
+        fail("the expected record is not JSON: " + args[1]);
+    }
+    const std::string text = readRecord(args[0] == "/" ? std::string() : args[0]);
+    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+    if (std::string where; !recordMatches(expected, stored, args[0], where)) {
+        fail("the record differs at " + where + ": it holds " + text);
+    }
+}
+
+std::string Driver::readRecord(const std::string& path) {
     bool done = false;
     bool ok = false;
     std::string result;
-    _host.readRecord(args.empty() ? std::string() : args[0], [&](bool success, const std::string& text) {
+    _host.readRecord(path, [&](bool success, const std::string& text) {
         done = true;
         ok = success;
         result = text;
@@ -486,7 +544,7 @@ void Driver::doRecord(const std::vector<std::string>& args) {
     if (!ok) {
         fail("no record: " + result);
     }
-    _out << result << "\n";
+    return result;
 }
 
 void Driver::doShot(const std::vector<std::string>& args) {

@@ -92,6 +92,9 @@ private:
     void doText(const std::vector<std::string>& args);
     void doTree(const std::vector<std::string>& args);
     void doRecord(const std::vector<std::string>& args);
+    void doExpectRecord(const std::vector<std::string>& args);
+    // The stored record under path as JSON; fails the step when it does not come.
+    std::string readRecord(const std::string& path);
     void doShot(const std::vector<std::string>& args);
     void doExpectText(const std::vector<std::string>& args);
     void doExpectVisible(const std::vector<std::string>& args);

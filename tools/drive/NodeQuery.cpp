@@ -80,6 +80,65 @@ void printShown(const engine::Node* node, int depth, std::ostream& out) {
     }
 }
 
+bool isWithin(const engine::Node* node, const engine::Node* root) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (node == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the widget would take a touch beginning at the world point, as its own touch handler decides.
+bool takesTouchAt(const engine::ui::Widget* widget, const engine::Vec2& point) {
+    return NodeQuery::isShown(widget) && widget->isTouchEnabled() && widget->isEnabled() &&
+           widget->hitTest(point) && widget->isClippingParentContainsPoint(point);
+}
+
+// The first widget that takes a touch at the point and keeps it from those behind it, walking the scene
+// in the order the event dispatcher offers touches (the reverse of drawing). Null when none does before
+// target is met, or when the touch would reach target.
+const engine::ui::Widget* coverAt(engine::Node* node, const engine::Vec2& point, const engine::Node* target,
+                                  bool& reached) {
+    node->sortAllChildren();
+    const std::vector<engine::Node*>& children = node->getSortedChildren();
+    size_t i = children.size();
+    auto walkChild = [&](engine::Node* child) -> const engine::ui::Widget* {
+        return reached ? nullptr : coverAt(child, point, target, reached);
+    };
+    while (i > 0 && children[i - 1]->getLocalZOrder() >= 0) {
+        if (const engine::ui::Widget* cover = walkChild(children[--i])) {
+            return cover;
+        }
+    }
+    if (reached) {
+        return nullptr;
+    }
+    if (const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+        widget != nullptr && takesTouchAt(widget, point)) {
+        if (isWithin(widget, target)) {
+            reached = true;
+            return nullptr;
+        }
+        if (widget->isSwallowTouches()) {
+            return widget;
+        }
+    }
+    while (i > 0) {
+        if (const engine::ui::Widget* cover = walkChild(children[--i])) {
+            return cover;
+        }
+    }
+    return nullptr;
+}
+
+engine::Node* sceneOf(engine::Node* node) {
+    while (node->getParent() != nullptr) {
+        node = node->getParent();
+    }
+    return node;
+}
+
 } // namespace
 
 std::vector<engine::Node*> NodeQuery::findAll(engine::Node* root, const std::string& path) {
@@ -127,7 +186,14 @@ bool NodeQuery::takesInput(const engine::Node* node) {
         return false;
     }
     const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
-    return widget == nullptr || (widget->isTouchEnabled() && widget->isEnabled());
+    return (widget == nullptr || (widget->isTouchEnabled() && widget->isEnabled())) &&
+           coverOf(node) == nullptr;
+}
+
+const engine::Node* NodeQuery::coverOf(const engine::Node* node) {
+    auto* target = const_cast<engine::Node*>(node);
+    bool reached = false;
+    return coverAt(sceneOf(target), centreOf(node), node, reached);
 }
 
 engine::Vec2 NodeQuery::centreOf(const engine::Node* node) {
