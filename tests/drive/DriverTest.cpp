@@ -68,6 +68,7 @@ public:
         scene->addChild(other, 1, "Other");
         addButton(other, "Close", Vec2(1100, 360), [this] { status->setString("other closed"); });
         // Covered by a panel that takes every touch for the first second.
+        addButton(scene, "Above", Vec2(300, 800), [] {});
         addButton(scene, "Under", Vec2(300, 300), [this] { status->setString("under"); });
         auto* cover = engine::ui::Layout::create();
         cover->setTouchEnabled(true);
@@ -227,11 +228,13 @@ TEST_F(DriverTest, WaitRunsTheClockUntilTheNodeShowsOrTimesOut) {
               std::string::npos);
 }
 
-TEST_F(DriverTest, ACoveredNodeTakesNoInputUntilItsCoverGoes) {
+TEST_F(DriverTest, ANodeCoveredOrOffTheScreenTakesNoInput) {
     const Outcome covered = drive("tap Under\n");
     EXPECT_EQ(covered.code, 1);
     EXPECT_EQ(covered.err, "test.drive:1: tap Under: 1 node(s) \"Under\", shown but covered by the widget "
                            "\"Cover\" in front of it\n");
+    EXPECT_EQ(drive("tap Above\n").err,
+              "test.drive:1: tap Above: 1 node(s) \"Above\", shown but with its centre off the screen\n");
     const Outcome run = drive("wait Under 2\nclock\ntap Under\ntext Status\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "frame 61 at 1.017 s\nunder\n");

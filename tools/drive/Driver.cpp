@@ -354,8 +354,9 @@ std::string Driver::describeAbsence(const std::string& path) const {
     engine::Node* shown = NodeQuery::findShown(scene(), path, false);
     const engine::Node* cover = shown != nullptr ? NodeQuery::coverOf(shown) : nullptr;
     return std::to_string(all.size()) + " node(s) " + quoted(path) +
-           (shown == nullptr   ? ", none shown (hidden itself or below a hidden node)"
-            : cover != nullptr ? ", shown but covered by the widget " +
+           (shown == nullptr                ? ", none shown (hidden itself or below a hidden node)"
+            : !NodeQuery::isOnScreen(shown) ? ", shown but with its centre off the screen"
+            : cover != nullptr              ? ", shown but covered by the widget " +
                                      quoted(cover->getName().empty() ? std::string("-") : cover->getName()) +
                                      " in front of it"
                                : ", shown but not taking input (touch disabled or disabled)");

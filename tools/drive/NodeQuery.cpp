@@ -1,5 +1,6 @@
 #include "drive/NodeQuery.h"
 
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -186,8 +187,17 @@ bool NodeQuery::takesInput(const engine::Node* node) {
         return false;
     }
     const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
-    return (widget == nullptr || (widget->isTouchEnabled() && widget->isEnabled())) &&
+    return (widget == nullptr || (widget->isTouchEnabled() && widget->isEnabled())) && isOnScreen(node) &&
            coverOf(node) == nullptr;
+}
+
+bool NodeQuery::isOnScreen(const engine::Node* node) {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size size = director->getVisibleSize();
+    const engine::Vec2 centre = centreOf(node);
+    return centre.x >= origin.x && centre.y >= origin.y && centre.x <= origin.x + size.width &&
+           centre.y <= origin.y + size.height;
 }
 
 const engine::Node* NodeQuery::coverOf(const engine::Node* node) {
