@@ -133,9 +133,7 @@ void DataItemSet::GetRandomItemInfoWithoutRepetition(int count, std::vector<Rewa
     const Slot& entries = found->second;
     std::vector<int> positions(entries.size());
     std::iota(positions.begin(), positions.end(), 0);
-    std::random_device device("/dev/urandom");
-    std::mt19937 shuffler(device());
-    std::shuffle(positions.begin(), positions.end(), shuffler);
+    std::shuffle(positions.begin(), positions.end(), RandomHelper::getEngine());
     for (int i = 0; i < count; ++i) {
         const InfoDataItemSet& entry = entries[positions[i]];
         out.push_back({entry.itemIndex, drawAmount(entry)});

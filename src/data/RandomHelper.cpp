@@ -11,3 +11,8 @@ std::mt19937_64& RandomHelper::getEngine64() {
     static std::mt19937_64 engine(device());
     return engine;
 }
+
+void RandomHelper::seed(uint32_t value) {
+    getEngine().seed(value);
+    getEngine64().seed(value);
+}

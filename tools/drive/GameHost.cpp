@@ -4,6 +4,7 @@
 #include "app/CEnv.h"
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
+#include "data/RandomHelper.h"
 #include "drive/GameScreens.h"
 #include "drive/StageValues.h"
 #include "engine/scene/Director.h"
@@ -62,6 +63,7 @@ bool GameHost::start(const DriveOptions& options, std::string& error) {
     _host = ApplicationHost::NativeStart();
     if (options.seeded) {
         CSingletonBase<CEnv>::getInstance()->setRandomSeed(options.seed);
+        RandomHelper::seed(options.seed);
     }
     if (!_host->launch()) {
         error = "the game's start-up failed";

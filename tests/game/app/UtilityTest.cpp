@@ -198,6 +198,14 @@ TEST(RandomHelper, OneEngineForTheProcess) {
     EXPECT_EQ(&RandomHelper::getEngine64(), &RandomHelper::getEngine64());
 }
 
+TEST(RandomHelper, ASeedRepeatsTheDraws) {
+    auto draw = [] {
+        RandomHelper::seed(7);
+        return std::make_pair(RandomHelper::getEngine()(), RandomHelper::getEngine64()());
+    };
+    EXPECT_EQ(draw(), draw());
+}
+
 // The probe waits on a worker thread, as the network checks call it, while the main thread runs the
 // frames that deliver the answer. Any answer counts, an error status too; no answer does not.
 TEST(UsefulFunction, AddressProbeTellsAnAnswerFromNone) {
