@@ -298,6 +298,8 @@ TEST(ShippedTables, EveryTextInBothLanguagesAndConsistentQuests) {
             }
         }
         for (const auto& quest : manager.m_DataQuestList->List) {
+            // The achievements list takes a key below 1 for a row without a quest.
+            EXPECT_GE(quest.Key(), 1) << "quest " << quest.Key();
             const DataQuest& first = *quest.Value().ValueAtIndex(0);
             for (const auto& step : quest.Value()) {
                 EXPECT_FALSE(step.Value()->title_g.IsEmpty()) << tag << " quest " << quest.Key();
