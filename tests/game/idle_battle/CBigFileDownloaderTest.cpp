@@ -165,6 +165,21 @@ TEST_F(CBigFileDownloaderTest, FetchesTheFileIntoItsFolder) {
     EXPECT_TRUE(stops.empty());
 }
 
+TEST_F(CBigFileDownloaderTest, LongPathsAreKeptWhole) {
+    const std::string path = "/pack.bin?" + std::string(300, 'q');
+    server.route(path,
+                 [](const auto&, int socket, const auto&) { LocalHttpServer::answer(socket, 200, "deep"); });
+    const std::string deep =
+        "/" + std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(40, 'c');
+    setTask(path, "pack.bin", deep);
+    fetcher.startDownload();
+    ASSERT_TRUE(runFramesUntil([&] { return !listener.results.empty(); }));
+    EXPECT_EQ(listener.results, std::vector<bool>{true});
+    EXPECT_EQ(readFile(folder() + deep + "/pack.bin"), "deep");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, path);
+}
+
 TEST_F(CBigFileDownloaderTest, AFailureIsReportedAndIsNotCompletion) {
     setTask("/missing.bin", "pack.bin");
     fetcher.startDownload();

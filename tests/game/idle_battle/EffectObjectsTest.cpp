@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ProgressTimer.h"
+#include "idle_battle/framework/CBaseScene.h"
 #include "idle_battle/framework/CParticleObject.h"
 #include "idle_battle/framework/CProgressTimer.h"
 #include "idle_battle/framework/ImageResource.h"
@@ -29,8 +30,12 @@ ImageResource gaugeRecord(int subType) {
 
 class EffectObjects : public uitest::UiTest {
 protected:
-    // The scene base only keeps its gauges' owner; any scene address stands for it here.
-    CBaseScene* owner() const { return reinterpret_cast<CBaseScene*>(scene); }
+    void SetUp() override {
+        UiTest::SetUp();
+        screen = CBaseScene::create();
+        scene->addChild(screen);
+    }
+    CBaseScene* owner() const { return screen; }
 
     std::unique_ptr<CProgressTimer> gauge(int subType) {
         auto made = std::make_unique<CProgressTimer>();
@@ -38,6 +43,8 @@ protected:
         return made;
     }
     float percentage(const CProgressTimer& timer) const { return timer.getTimer()->getPercentage(); }
+
+    CBaseScene* screen = nullptr;
 };
 
 } // namespace
