@@ -10,6 +10,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/support/LocalHttpServer.h"
+#include "progress/CUserManager.h"
+#include "services/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +228,19 @@ TEST(UsefulFunction, AddressProbeTellsAnAnswerFromNone) {
         }
         EXPECT_EQ(probe.get(), c.reachable) << c.url;
     }
+}
+
+TEST(UsefulFunction, ConnectivityCheckAsksTheConfiguredPage) {
+    enginetest::LocalHttpServer server;
+    services::Settings settings;
+    settings.apply("{\"connectivity_url\": \"" + server.url("/online") + "\"}", "test");
+    CUserManager::setServiceSettings(&settings);
+    auto probe = std::async(std::launch::async, [] { return uf::isInternetConnected(); });
+    while (probe.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+    }
+    CUserManager::setServiceSettings(nullptr);
+    EXPECT_TRUE(probe.get());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, "/online");
 }
