@@ -235,6 +235,9 @@ TEST_F(DriverTest, ANodeCoveredOrOffTheScreenTakesNoInput) {
                            "\"Cover\" in front of it\n");
     EXPECT_EQ(drive("tap Above\n").err,
               "test.drive:1: tap Above: 1 node(s) \"Above\", shown but with its centre off the screen\n");
+    EXPECT_EQ(drive("expect-no-input Under\nexpect-no-input Above\nexpect-no-input Nowhere\n").code, 0);
+    EXPECT_EQ(drive("expect-no-input Play\n").err,
+              "test.drive:1: expect-no-input Play: \"Play\" takes input\n");
     const Outcome run = drive("wait Under 2\nclock\ntap Under\ntext Status\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, "frame 61 at 1.017 s\nunder\n");

@@ -172,6 +172,7 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"expect-text", {2, 2, &Driver::doExpectText}},
         {"expect-visible", {1, 1, &Driver::doExpectVisible}},
         {"expect-hidden", {1, 1, &Driver::doExpectHidden}},
+        {"expect-no-input", {1, 1, &Driver::doExpectNoInput}},
         {"expect-error", {1, 1, &Driver::doExpectError}},
         {"expect-record", {2, 2, &Driver::doExpectRecord}},
         {"fault", {3, 8, &Driver::doFault}},
@@ -589,6 +590,12 @@ void Driver::doExpectVisible(const std::vector<std::string>& args) {
 void Driver::doExpectHidden(const std::vector<std::string>& args) {
     if (shownNode(args[0], false) != nullptr) {
         fail(quoted(args[0]) + " is shown");
+    }
+}
+
+void Driver::doExpectNoInput(const std::vector<std::string>& args) {
+    if (shownNode(args[0], true) != nullptr) {
+        fail(quoted(args[0]) + " takes input");
     }
 }
 

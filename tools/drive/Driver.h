@@ -99,6 +99,7 @@ private:
     void doExpectText(const std::vector<std::string>& args);
     void doExpectVisible(const std::vector<std::string>& args);
     void doExpectHidden(const std::vector<std::string>& args);
+    void doExpectNoInput(const std::vector<std::string>& args);
     void doExpectError(const std::vector<std::string>& args);
     void doFault(const std::vector<std::string>& args);
     void doValue(const std::vector<std::string>& args);
