@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "idle_battle/framework/ImageResource.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -131,6 +132,16 @@ bool CSpriteAnimation::cutFrames(const std::string& path, float delay) {
     m_Animate = engine::Animate::create(animation);
     m_Animate->retain();
     return true;
+}
+
+void CSpriteAnimation::init(ImageResource* resource, engine::Node* parent) {
+    if (resource == nullptr) {
+        GameStop::Stop("sprite animation without a record");
+        return;
+    }
+    init(resource->filePath, resource->position, resource->anchor, !resource->hidden, resource->scale,
+         resource->rotation, parent, resource->zOrder, resource->name, resource->detailInfo,
+         resource->initialInfo);
 }
 
 void CSpriteAnimation::init(const std::string& path, engine::Vec2 position, engine::Vec2 anchor, bool visible,

@@ -19,6 +19,8 @@
 #include "idle_battle/framework/CAlmightyMenu.h"
 #include "idle_battle/framework/CDragObject.h"
 #include "idle_battle/framework/CLayoutRecordFile.h"
+#include "idle_battle/framework/CParticleObject.h"
+#include "idle_battle/framework/CProgressTimer.h"
 #include "idle_battle/framework/CTransparentObject.h"
 #include "idle_battle/framework/SceneTool.h"
 #include "idle_battle/model/PopupSceneResult.h"
@@ -66,14 +68,17 @@ CBaseScene::~CBaseScene() {
     for (auto& [name, menu] : _menus) {
         delete menu;
     }
+    for (auto& [name, gauge] : _progressTimers) {
+        delete gauge;
+    }
     for (auto& [name, dragObject] : _dragObjects) {
         delete dragObject;
     }
     for (auto& [name, placeholder] : _transparentObjects) {
         delete placeholder;
     }
-    for (auto& deleter : _effectDeleters) {
-        deleter();
+    for (auto& [name, particle] : _particleObjects) {
+        delete particle;
     }
 }
 

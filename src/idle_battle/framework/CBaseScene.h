@@ -221,8 +221,6 @@ private:
     std::map<std::string, std::string> _paths;
     std::map<std::string, engine::Node*> _batchNodes;
     std::map<std::string, engine::ui::ScrollView*> _scrollViews;
-    // Deletes the objects of kinds whose classes this file does not see; filled as they are filed.
-    std::vector<std::function<void()>> _effectDeleters;
     // The records read by loadLayoutRecords; toggles point into them, so they live with the scene.
     std::vector<std::unique_ptr<LayoutRecords>> _layoutRecords;
     std::shared_ptr<void> _lifeToken;
