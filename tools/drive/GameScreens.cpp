@@ -1,6 +1,7 @@
 #include "drive/GameScreens.h"
 
 #include "drive/DriveStages.h"
+#include "drive/IdleShowcase.h"
 #include "drive/WidgetShowcase.h"
 
 #include "app/AppTypes.h"
@@ -197,6 +198,26 @@ GameHost::Screen widgetShowcase(const std::string& name, std::vector<std::string
     });
 }
 
+// The idle-battle framework's showcase in place of home, at the idle battle's design size, entered
+// through its usual cross-fade.
+GameHost::Screen idleShowcase() {
+    return {"IdleShowcase", [](GameHost& host, std::string& error) {
+                if (!host.reachHome(error) || !prepareIdleBattle(error)) {
+                    return false;
+                }
+                CBaseScene::replaceScene(
+                    nullptr, IdleShowcase::kSceneName, [] { return IdleShowcase::createScene(); }, 7, 0.3f);
+                host.runUntil([] { return false; }, kFramesToOpen);
+                for (engine::Node* child : runningScene()->getChildren()) {
+                    if (dynamic_cast<IdleShowcase*>(child) != nullptr) {
+                        return true;
+                    }
+                }
+                error = "the idle showcase did not open";
+                return false;
+            }};
+}
+
 // The spell settings open from the stage's own button, which hands them the stage's spells.
 GameHost::Screen spellSettingsOverStage() {
     return {"LayerSpellSettingPopup", [](GameHost& host, std::string& error) {
@@ -296,6 +317,7 @@ std::vector<GameHost::Screen> makeScreens() {
         spellSettingsOverStage(),
         popupFromStage("LayerAdventureDefeat", kFramesForTimeLimit),
         widgetShowcase("UiListView", {}),
+        idleShowcase(),
         widgetShowcase("LayerTabControl", {WidgetShowcase::TabButtonName(1)}),
         widgetShowcase("UiComboBox", {WidgetShowcase::TabButtonName(1), WidgetShowcase::kComboName}),
         overHome("LayerCommonPopup", showCommonPopup),
