@@ -161,3 +161,46 @@ TEST(TransitionDrawing, KindsLookDifferentHalfWay) {
     }
     director->setDesignSize(Size(1280, 720));
 }
+
+TEST(TransitionDrawing, EveryKindLooksItsOwnWay) {
+    constexpr int W = 64, H = 48;
+    GLTestView gl(W, H);
+    REQUIRE_GL(gl);
+    Director* director = Director::getInstance();
+    director->reset();
+    director->setDesignSize(Size(W, H));
+    // Each scene has a corner of another colour, so that mirrored kinds (left over / right over, up /
+    // down) do not draw the same picture.
+    auto marked = [](const Color4B& colour, const Color4B& mark, bool markBottomLeft) {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(colour, W, H));
+        LayerColor* corner = LayerColor::create(mark, W / 3, H / 3);
+        corner->setPosition(markBottomLeft ? Vec2(0, 0) : Vec2(W - W / 3, H - H / 3));
+        scene->addChild(corner);
+        return scene;
+    };
+    std::vector<std::vector<uint8_t>> pictures;
+    for (int number = 0; number < TRANSITION_KIND_COUNT; ++number) {
+        SCOPED_TRACE("transition " + std::to_string(number));
+        director->runWithScene(marked(Color4B(255, 0, 0, 255), Color4B(0, 255, 0, 255), true));
+        director->mainLoop(enginetest::kFrame);
+        const Image before = gl.draw(director->getRunningScene());
+        Scene* in = marked(Color4B(0, 0, 255, 255), Color4B(255, 255, 0, 255), false);
+        const Image after = gl.draw(in);
+        director->replaceScene(TransitionScene::create(TransitionKind(number), 1.0f, in));
+        for (int i = 0; i < 20; ++i) {
+            director->mainLoop(enginetest::kFrame);
+        }
+        const Image mid = gl.draw(director->getRunningScene());
+        EXPECT_NE(mid.getData(), before.getData());
+        EXPECT_NE(mid.getData(), after.getData());
+        pictures.push_back(mid.getData());
+        director->reset();
+    }
+    for (size_t a = 0; a < pictures.size(); ++a) {
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            EXPECT_NE(pictures[a], pictures[b]) << "transitions " << a << " and " << b;
+        }
+    }
+    director->setDesignSize(Size(1280, 720));
+}

@@ -110,3 +110,29 @@ TEST_F(LayoutLoaderTest, TextKeysNeedTheStringTable) {
     EXPECT_FALSE(screen->loadLayoutRecords());
     EXPECT_EQ(stops.size(), 1u);
 }
+
+TEST_F(LayoutLoaderTest, AListViewHandsItsTouchesToTheScene) {
+    RecordingScene* screen = addScene("idle_loader");
+    ASSERT_TRUE(screen->loadLayoutRecords());
+    frames(1);
+    touch(0, {1000, 480});
+    move(0, {1000, 440});
+    EXPECT_EQ(screen->getPrevTouchPos(), engine::Vec2(1000, 440));
+    release(0, {1000, 440});
+    // The list's touch ends without freeing the followed touch; the next touch of that id still counts.
+    EXPECT_TRUE(screen->isValidSingleTouchId(0));
+    touch(0, {200, 100});
+    release(0, {200, 100});
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"began:ok", "ended:ok", "menu:ok"}));
+}
+
+TEST_F(LayoutLoaderTest, AListViewWithoutSceneForwardsNothing) {
+    RecordingScene* screen = addScene("idle_loader");
+    ASSERT_TRUE(screen->loadLayoutRecords());
+    screen->getListView("list")->setParentScene(nullptr);
+    frames(1);
+    touch(2, {1000, 480});
+    move(2, {1000, 440});
+    release(2, {1000, 440});
+    EXPECT_EQ(screen->getPrevTouchPos(), engine::Vec2(0, 0));
+}
