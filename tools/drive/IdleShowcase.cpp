@@ -10,6 +10,7 @@
 #include "idle_battle/framework/CBasePopupScene.h"
 #include "idle_battle/framework/CDragObject.h"
 #include "idle_battle/framework/CMessageBoxScene.h"
+#include "idle_battle/model/CPreparedBigInteger.h"
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
 
@@ -121,6 +122,10 @@ void IdleShowcase::gestureIsRecognized(enGestureType type) {
 bool prepareIdleBattle(std::string& error) {
     CEnv* env = CEnv::getInstance();
     env->setDesignSize(1280, 720);
+    if (env->getPreparedBigInteger() == nullptr) {
+        env->initPreparedBigInteger();
+        env->getPreparedBigInteger()->init();
+    }
     if (env->getStringTable() != nullptr) {
         return true;
     }

@@ -35,7 +35,8 @@ private:
 };
 
 // Makes the environment ready for the idle-battle screens as the driver runs them: the 1280 x 720
-// design size and the string table. False, with the reason, when the table cannot be read.
+// design size, the prepared level tables and the string table. False, with the reason, when the table cannot
+// be read.
 bool prepareIdleBattle(std::string& error);
 
 } // namespace drive
