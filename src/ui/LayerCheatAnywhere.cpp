@@ -100,7 +100,10 @@ std::string applyTutorials(const std::vector<int>& indexes, bool cleared, bool a
         }
         message += ")";
     }
-    user->setDataToServer(DbKey::COMMON, DbKey::TUTORIAL_STATE);
+    // A record that holds no tutorial has nothing to write; the record's writer refuses an empty map.
+    if (!tutorials.empty()) {
+        user->setDataToServer(DbKey::COMMON, DbKey::TUTORIAL_STATE);
+    }
     return message;
 }
 

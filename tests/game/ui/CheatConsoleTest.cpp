@@ -311,6 +311,12 @@ TEST_F(CheatConsole, DungeonCommandsSaveEveryChapterTheyChangeWithItsLock) {
 TEST_F(CheatConsole, TutorialCommandsSetTheNamedTutorialsOrAllOfTheRecord) {
     UserInfoManager* info = CSingletonBase<UserInfoManager>::getInstance();
     std::map<int, int>& tutorials = user()->getCommonDb().tutorials;
+    // A new player's record holds no tutorial yet: nothing to reset and nothing to write.
+    ASSERT_TRUE(tutorials.empty());
+    EXPECT_EQ(run("resettuto"), "All tutorial DB is reset.");
+    EXPECT_EQ(run("cleartuto"), "All tutorial DB is set to CLEAR.");
+    EXPECT_TRUE(tutorials.empty());
+    EXPECT_TRUE(stops.empty());
     EXPECT_EQ(run("cleartuto 2,5"), "Tutorial DB is set to CLEAR. (index : 2 5)");
     EXPECT_EQ(tutorials, (std::map<int, int>{{2, 1}, {5, 1}}));
     EXPECT_TRUE(info->IsCompletedTutorial(5));
