@@ -30,16 +30,19 @@ engine::ui::Button* bindInnerButton(engine::Node* node, const std::string& name,
     return button;
 }
 
-void press(LayerBase* owner, engine::ActionTimeline* timeline) {
+bool press(LayerBase* owner, engine::ActionTimeline* timeline) {
     if (CSoundManager* sound = CSingletonBase<CEnv>::getInstance()->getSoundManager()) {
         sound->playEffect("global_btn_effect.mp3", false, 1.0f);
     }
-    if (timeline != nullptr) {
-        timeline->play(kPressClip, false);
+    // Without its press clip nothing would ever end the press, and the blocker would stay up for good.
+    if (timeline == nullptr || !timeline->IsAnimationInfoExists(kPressClip)) {
+        return false;
     }
+    timeline->play(kPressClip, false);
     if (owner != nullptr) {
         owner->SetTouchBlockerVisible(true, kBlocker);
     }
+    return true;
 }
 
 void bindEnd(engine::ActionTimeline* timeline, std::function<void()> onEnded) {

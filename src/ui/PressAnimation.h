@@ -22,7 +22,9 @@ namespace PressAnimation {
 // The inner button of the embedded node, with its touch swallowing off and its click bound to onPress.
 engine::ui::Button* bindInnerButton(engine::Node* node, const std::string& name,
                                     std::function<void()> onPress);
-void press(LayerBase* owner, engine::ActionTimeline* timeline);
+// Plays the sound and the press clip behind the blocker. False when the node has no press clip: the
+// caller then ends the press at once.
+bool press(LayerBase* owner, engine::ActionTimeline* timeline);
 // Binds the end of "play" to onEnded.
 void bindEnd(engine::ActionTimeline* timeline, std::function<void()> onEnded);
 void end(LayerBase* owner, engine::ui::Button* button, const std::function<void(engine::Ref*)>& callback);

@@ -23,7 +23,9 @@ void UiCloseButton::setClickCallback(LayerBase* owner, ClickCallback callback) {
 }
 
 void UiCloseButton::onPress() {
-    PressAnimation::press(m_Owner, m_Timeline);
+    if (!PressAnimation::press(m_Owner, m_Timeline)) {
+        onPlayEnded();
+    }
 }
 
 void UiCloseButton::onPlayEnded() {

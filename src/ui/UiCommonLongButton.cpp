@@ -25,7 +25,9 @@ void UiCommonLongButton::setClickCallback(LayerBase* owner, ClickCallback callba
 }
 
 void UiCommonLongButton::onPress() {
-    PressAnimation::press(m_Owner, m_Timeline);
+    if (!PressAnimation::press(m_Owner, m_Timeline)) {
+        onPlayEnded();
+    }
 }
 
 void UiCommonLongButton::onPlayEnded() {

@@ -26,7 +26,9 @@ void UiCommonSmallButton::setClickCallback(LayerBase* owner, ClickCallback callb
 }
 
 void UiCommonSmallButton::onPress() {
-    PressAnimation::press(m_Owner, m_Timeline);
+    if (!PressAnimation::press(m_Owner, m_Timeline)) {
+        onPlayEnded();
+    }
 }
 
 void UiCommonSmallButton::onPlayEnded() {

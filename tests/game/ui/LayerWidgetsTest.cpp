@@ -109,6 +109,26 @@ TEST_F(LayerWidgets, PressedButtonsReportAfterTheirPressBehindTheBlocker) {
     EXPECT_TRUE(assertions.empty());
 }
 
+TEST_F(LayerWidgets, AButtonWithoutAPressClipReportsAtOnceAndLeavesNoBlocker) {
+    dir.write("bare_close.csb", R"(<?xml version="1.0"?><Csb version="1"><Node name="bare">
+        <Button name="btn_close" normal="common/button/button_blue_nor.png" size="100,60" position="640,360"/>
+        </Node></Csb>)");
+    engine::Node* node = engine::CsbLoader::createNode("bare_close.csb");
+    ASSERT_NE(node, nullptr) << engine::CsbLoader::getLastError();
+    layer->addChild(node);
+    auto close = UiCloseButton::create(node);
+    std::vector<engine::Ref*> senders;
+    close->setClickCallback(layer, [&senders](engine::Ref* sender) { senders.push_back(sender); });
+    auto* inner = node->getChildByName<engine::ui::Button>("btn_close");
+    tap(inner);
+    EXPECT_FALSE(layer->IsTouchBlocked("button"));
+    ASSERT_EQ(senders.size(), 1u);
+    EXPECT_EQ(senders.back(), inner);
+    tap(inner);
+    EXPECT_EQ(senders.size(), 2u) << "the screen still takes presses";
+    EXPECT_EQ(assertions.size(), 1u) << "the node without a timeline is reported once";
+}
+
 TEST_F(LayerWidgets, FourStateMenuFallsBackToTheNormalPicture) {
     engine::ui::ImageView* image = engine::ui::ImageView::create(pictures("tab", {"nor", "pre", "sel"}));
     engine::ui::Text* normalLabel = engine::ui::Text::create("Tab", "", 24);
