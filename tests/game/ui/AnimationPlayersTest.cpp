@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/support/GLTestView.h"
 #include "engine/support/TempDir.h"
+#include "idle_battle/framework/ImageResource.h"
 #include "ui/CSpriteAnimation.h"
 #include "ui/CsbPlayer.h"
 #include "ui/Shake.h"
@@ -191,6 +192,41 @@ TEST_F(AnimationPlayers, InitialPlayFollowsTheMode) {
         EXPECT_EQ(animation.getSprite()->isVisible(), c.running == 1) << c.mode;
     }
     EXPECT_TRUE(stops.empty());
+}
+
+TEST_F(AnimationPlayers, ALayoutRecordGivesTheSheetItsPlaceAndMode) {
+    enginetest::writePicture(dir.path() + "record.png", 8, 4,
+                             enginetest::blocks({{0xFF0000FF, 0x00FF00FF}}, 4));
+    ImageResource record;
+    record.filePath = "record.png";
+    record.name = "glow";
+    record.detailInfo = "(rowcol,1,2)(framecount,2)(framesize,4,4)";
+    record.initialInfo = "-1";
+    record.position = engine::Vec2(30, 40);
+    record.anchor = engine::Vec2(0, 1);
+    record.scale = engine::Vec2(2, 0.5f);
+    record.rotation = 90.0f;
+    record.zOrder = 4;
+    record.hidden = true;
+    CSpriteAnimation animation;
+    animation.init(&record, scene);
+    ASSERT_TRUE(stops.empty());
+    engine::Sprite* sprite = animation.getSprite();
+    EXPECT_EQ(scene->getChildByName("glow"), sprite);
+    EXPECT_EQ(sprite->getLocalZOrder(), 4);
+    EXPECT_EQ(sprite->getPosition(), engine::Vec2(30, 40));
+    EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0, 1));
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(sprite->getRotation(), 90.0f);
+    EXPECT_FALSE(sprite->isVisible()) << "a hidden record starts hidden";
+    animation.initialPlay();
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << "the record's mode -1 plays forever";
+
+    CSpriteAnimation without;
+    without.init(static_cast<ImageResource*>(nullptr), scene);
+    EXPECT_EQ(stops.size(), 1u);
 }
 
 TEST_F(AnimationPlayers, ShakeJittersInTenthsAndPutsTheNodeBack) {
