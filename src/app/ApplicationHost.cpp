@@ -208,6 +208,7 @@ void ApplicationHost::initEnv() {
 
 void ApplicationHost::createFirebase() {
     m_Services->analytics = std::make_unique<services::Analytics>(*m_Services->dispatcher);
+    m_Services->analytics->setCollectionEnabled(true);
     LayerLoginWithFirebase::SetServices(m_Services->auth.get(), m_Services->analytics.get());
 }
 

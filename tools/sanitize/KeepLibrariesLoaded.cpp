@@ -5,3 +5,9 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// The session-bus library that the window system opens keeps its global tables until the program
+// calls its own shut-down, which a library sharing the bus may not do; they are not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
