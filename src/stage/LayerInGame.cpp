@@ -174,6 +174,9 @@ void LayerInGame::SetupLayoutScene() {
         return;
     }
     createRule();
+    if (_gameRule == nullptr) {
+        return;
+    }
     _gameStatus = env()->getGameStatus();
     _tileMapNode = m_RootNode->getChildByName("node_tilemap");
     STAGE_ASSERT(_tileMapNode != nullptr);
@@ -229,8 +232,9 @@ void LayerInGame::createRule() {
             pause->setVisible(false);
         }
     }
-    STAGE_ASSERT(_gameRule != nullptr);
     if (_gameRule == nullptr) {
+        // Every frame of play reads the clock and the score of the rule: without one there is no stage.
+        GameStop::Stop("no game rule for the game mode " + std::to_string(_dataDungeon->gameMode));
         return;
     }
     _gameRule->setDataDungeon(_dataDungeon);

@@ -1,6 +1,7 @@
 #include "stage/LayerInGame.h"
 #include "app/CEnv.h"
 #include "app/CGameStatus.h"
+#include "app/GameStop.h"
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
 #include "app/SceneInGame.h"
@@ -248,6 +249,12 @@ protected:
 
     void enterVariant(const char* key, const char* stageFile, std::vector<int> spellLevels,
                       int gameMode = 0) {
+        addVariantRow(key, stageFile, std::move(spellLevels), gameMode);
+        enter(key);
+    }
+
+    static void addVariantRow(const char* key, const char* stageFile, std::vector<int> spellLevels,
+                              int gameMode) {
         engine::FileUtils::getInstance()->setSearchPaths(
             {std::string(ORVIK_TEST_DATA) + "/stage/", ORVIK_RES_DIR});
         auto& list = CSingletonBase<ResourceManager>::getInstance()->m_DataDungeonList;
@@ -268,7 +275,6 @@ protected:
             row->stageList.Append(Util::String(stageFile));
             list->dungeonList.Add(Util::String(key), row);
         }
-        enter(key);
     }
 };
 
@@ -276,12 +282,28 @@ using InGameStageWithoutPortal = InGameStageVariant;
 using InGameStageWithAPortal = InGameStageVariant;
 using InGameStageWithoutFreeze = InGameStageVariant;
 using InGameTutorialStage = InGameStageVariant;
+using InGameStageOfUnknownMode = InGameStageVariant;
 
 TEST_F(InGameTutorialStage, HasNoPauseButtonAndAnOrdinaryStageHasOne) {
     enterVariant("test_tutorial_stage", "adventure/01/aa010001", {1, 1, 1, 1}, 1);
     EXPECT_FALSE(pauseButtonShown());
     enter("aa010001");
     EXPECT_TRUE(pauseButtonShown());
+}
+
+TEST_F(InGameStageOfUnknownMode, IsAnOrderlyStopAndNoFrameTouchesTheMissingRule) {
+    std::vector<std::string> stops;
+    GameStop::SetHook([&stops](const std::string& reason) { stops.push_back(reason); });
+    addVariantRow("test_stage_of_mode_2", "adventure/01/aa010001", {1, 1, 1, 1}, 2);
+    UserInfoManager* progress = CSingletonBase<UserInfoManager>::getInstance();
+    progress->reset();
+    progress->getInGameInfo()->dungeonKey = "test_stage_of_mode_2";
+    progress->getInGameInfo()->chosenItems = {PAID_INGAME_ITEM_SPELL_POINT, PAID_INGAME_ITEM_EXTRA_TIME};
+    engine::Director::getInstance()->replaceScene(SceneInGame::create());
+    seconds(3.0f);
+    GameStop::SetHook({});
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_NE(stops[0].find("game mode 2"), std::string::npos) << stops[0];
 }
 
 TEST_F(InGameStageWithoutPortal, AHitUnderTheNightmareSpellIsAnOrdinaryDefeat) {
