@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
@@ -146,15 +149,32 @@ public:
     services::FaultInjector* faults(const std::string& service) override {
         return service == "Database" ? &database : nullptr;
     }
-    // One value that counts the frames so far, so that a script sees it change.
+    // One value that counts the frames so far, so that a script sees it change. When asked for a
+    // stage, its values too: play begins on frame 30 and the fox walks 2 px a frame to the right
+    // from x 100, until the stage ends by its own rule.
     bool readValue(const std::string& name, double& value, std::string& error) override {
-        if (name != "frames") {
+        const int frames = int(engine::Director::getInstance()->getTotalFrames());
+        const std::map<std::string, double> values{
+            {"play_state", frames < 30 ? 0 : stageEnd(frames)},
+            {"player.x", 100.0 + 2.0 * std::max(0, frames - 30)},
+            {"player.y", 50.0},
+            {"time.left", 60.0 - frames / 60.0},
+            {"gems", frames / 100},
+            {"score", 10000 * (frames / 100)},
+        };
+        if (name == "frames") {
+            value = frames;
+            return true;
+        }
+        if (!stage || values.count(name) == 0) {
             error = "no stage value is called " + name;
             return false;
         }
-        value = double(engine::Director::getInstance()->getTotalFrames());
+        value = values.at(name);
         return true;
     }
+    bool stage = false;
+    std::function<int(int frame)> stageEnd = [](int) { return 1; };
 
 private:
     std::shared_ptr<Core::CoreServer> core = Core::CoreServer::Create();
@@ -408,6 +428,29 @@ TEST_F(DriverTest, BadScriptsAreRefusedBeforeTheGameStarts) {
     }
     EXPECT_EQ(host.app, nullptr);
     EXPECT_EQ(drive("run -1\n").err, "test.drive:1: run -1: the time in seconds must not be negative\n");
+}
+
+TEST_F(DriverTest, StageStepsWaitForPlayAndPlaceAndFailOnceTheStageEnds) {
+    EXPECT_EQ(drive("stage\n").err, "test.drive:1: stage: no stage value is called play_state\n");
+    host.stage = true;
+    const Outcome run = drive("wait-stage playing\nclock\nwait-near 200 50 10\nclock\nstage\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "frame 30 at 0.500 s\nframe 75 at 1.250 s\nplaying at 190.0 50.0 time 58.75 gems 0 "
+                       "score 0\n");
+
+    EXPECT_EQ(
+        drive("wait-near 100 400 10 0.5\n").err,
+        "test.drive:1: wait-near 100 400 10 0.5: after 0.5 s the player is at 102.0 50.0, 350.0 away\n");
+    EXPECT_EQ(drive("wait-stage cleared 0.2\n").err,
+              "test.drive:1: wait-stage cleared 0.2: after 0.2 s the stage is still entering\n");
+    EXPECT_EQ(drive("wait-stage won\n").err,
+              "test.drive:1: wait-stage won: a stage waits for playing, over or cleared, not \"won\"\n");
+    // A stage that is over never clears, nor does its player reach anything more.
+    host.stageEnd = [](int frame) { return frame < 60 ? 1 : 3; };
+    EXPECT_EQ(drive("wait-stage cleared\n").err, "test.drive:1: wait-stage cleared: the stage is over\n");
+    EXPECT_EQ(drive("wait-near 900 50 5\n").err,
+              "test.drive:1: wait-near 900 50 5: the stage is over with the player at 160.0 50.0\n");
+    host.stage = false;
 }
 
 TEST(ScriptTest, QuotedWordsKeepBlanksAndEscapes) {

@@ -78,6 +78,29 @@ engine::Vec2 windowPoint(const engine::GLView* view, const engine::Vec2& design)
                         view->getFrameSize().height - (layout.viewport.origin.y + design.y * layout.scaleY));
 }
 
+// The play states of a stage by the names scripts use; "entering" is every state before play.
+constexpr int kPlaying = 1;
+constexpr int kOver = 3;
+constexpr int kCleared = 4;
+
+const char* playName(int state) {
+    switch (state) {
+    case kPlaying:
+        return "playing";
+    case kOver:
+        return "over";
+    case kCleared:
+        return "cleared";
+    default:
+        break;
+    }
+    return "entering";
+}
+
+bool hasEnded(int state) {
+    return state == kOver || state == kCleared;
+}
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -178,6 +201,9 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"fault", {3, 8, &Driver::doFault}},
         {"value", {1, 1, &Driver::doValue}},
         {"expect-value", {3, 3, &Driver::doExpectValue}},
+        {"stage", {0, 0, &Driver::doStage}},
+        {"wait-stage", {1, 2, &Driver::doWaitStage}},
+        {"wait-near", {3, 4, &Driver::doWaitNear}},
     };
     return table;
 }
@@ -683,6 +709,70 @@ void Driver::doExpectValue(const std::vector<std::string>& args) {
         std::ostringstream why;
         why << args[0] << " is " << value << ", not " << op << " " << args[2];
         fail(why.str());
+    }
+}
+
+// ---- Stages ----
+
+void Driver::doStage(const std::vector<std::string>&) {
+    const int play = int(readValue("play_state"));
+    _out << playName(play) << " at " << std::fixed << std::setprecision(1) << readValue("player.x") << " "
+         << readValue("player.y") << " time " << std::setprecision(2) << readValue("time.left") << " gems "
+         << int(readValue("gems")) << " score " << int(readValue("score")) << "\n"
+         << std::defaultfloat;
+}
+
+void Driver::doWaitStage(const std::vector<std::string>& args) {
+    static const std::map<std::string, int> states{
+        {"playing", kPlaying}, {"over", kOver}, {"cleared", kCleared}};
+    const auto wanted = states.find(args[0]);
+    if (wanted == states.end()) {
+        fail("a stage waits for playing, over or cleared, not " + quoted(args[0]));
+    }
+    const std::string seconds = args.size() > 1 ? args[1] : std::to_string(kDefaultWaitSeconds);
+    const int64_t limit = framesFor(seconds);
+    for (int64_t waited = 0;; ++waited) {
+        const int play = int(readValue("play_state"));
+        if (play == wanted->second) {
+            return;
+        }
+        // An ended stage never comes back to play or ends another way.
+        if (hasEnded(play)) {
+            fail(std::string("the stage is ") + playName(play));
+        }
+        if (waited == limit) {
+            std::ostringstream why;
+            why << "after " << std::stod(seconds) << " s the stage is still " << playName(play);
+            fail(why.str());
+        }
+        frame();
+    }
+}
+
+void Driver::doWaitNear(const std::vector<std::string>& args) {
+    const engine::Vec2 target(float(number(args[0], "x")), float(number(args[1], "y")));
+    const double radius = number(args[2], "the distance");
+    const std::string seconds = args.size() > 3 ? args[3] : std::to_string(kDefaultWaitSeconds);
+    const int64_t limit = framesFor(seconds);
+    for (int64_t waited = 0;; ++waited) {
+        const engine::Vec2 player(float(readValue("player.x")), float(readValue("player.y")));
+        const double distance = player.distance(target);
+        if (distance <= radius) {
+            return;
+        }
+        const int play = int(readValue("play_state"));
+        std::ostringstream why;
+        why << std::fixed << std::setprecision(1);
+        if (hasEnded(play)) {
+            why << "the stage is " << playName(play) << " with the player at " << player.x << " " << player.y;
+            fail(why.str());
+        }
+        if (waited == limit) {
+            why << "after " << std::stod(seconds) << " s the player is at " << player.x << " " << player.y
+                << ", " << distance << " away";
+            fail(why.str());
+        }
+        frame();
     }
 }
 

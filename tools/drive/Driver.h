@@ -105,6 +105,9 @@ private:
     void doValue(const std::vector<std::string>& args);
     void doExpectValue(const std::vector<std::string>& args);
     double readValue(const std::string& name) const;
+    void doStage(const std::vector<std::string>& args);
+    void doWaitStage(const std::vector<std::string>& args);
+    void doWaitNear(const std::vector<std::string>& args);
 
     DriveHost& _host;
     std::ostream& _out;
