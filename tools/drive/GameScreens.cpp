@@ -17,6 +17,11 @@
 #include "engine/widgets/Widget.h"
 #include "framework/util/Array.h"
 #include "framework/util/Variant.h"
+#include "idle_battle/framework/CBasePopupScene.h"
+#include "idle_battle/scenes/CLanguageSelectionScene.h"
+#include "idle_battle/scenes/CLogoScene.h"
+#include "idle_battle/scenes/CNoticeScene.h"
+#include "idle_battle/scenes/CPrologueScene.h"
 #include "progress/ChapterManager.h"
 #include "progress/InGameInfo.h"
 #include "progress/UserInfoManager.h"
@@ -218,6 +223,60 @@ GameHost::Screen idleShowcase() {
             }};
 }
 
+// Whether the running scene holds a screen of type T.
+template <typename T> bool runningSceneHolds() {
+    for (engine::Node* child : runningScene()->getChildren()) {
+        if (dynamic_cast<T*>(child) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One of the idle battle's boot screens in place of home, at the idle battle's design size, entered
+// as the screen before it would enter it. The screen then runs on by itself as it would in play.
+template <typename T>
+GameHost::Screen idleBootScreen(const std::string& name, const std::string& sceneName, int transition) {
+    return {name, [sceneName, transition](GameHost& host, std::string& error) {
+                if (!host.reachHome(error) || !prepareIdleBattle(error)) {
+                    return false;
+                }
+                CBaseScene::replaceScene(
+                    nullptr, sceneName, [] { return T::createScene(); }, transition,
+                    CLogoScene::kCrossFadeSeconds);
+                host.runUntil([] { return runningSceneHolds<T>(); }, kFramesToOpen);
+                if (!runningSceneHolds<T>()) {
+                    error = "the idle screen \"" + sceneName + "\" did not open";
+                    return false;
+                }
+                return true;
+            }};
+}
+
+// The language popup over the idle-battle showcase, which stands in for the screen that opens it.
+GameHost::Screen languageSelectionPopup() {
+    return {"CLanguageSelectionScene", [](GameHost& host, std::string& error) {
+                if (!idleShowcase().open(host, error)) {
+                    return false;
+                }
+                CBaseScene* parent = nullptr;
+                for (engine::Node* child : runningScene()->getChildren()) {
+                    if (auto* showcase = dynamic_cast<IdleShowcase*>(child)) {
+                        parent = showcase;
+                    }
+                }
+                if (parent == nullptr ||
+                    CBasePopupScene::showPopupScene(
+                        parent, "language_selection", [] { return CLanguageSelectionScene::create(); }, -1,
+                        false) == nullptr) {
+                    error = "the language popup did not open";
+                    return false;
+                }
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
+}
+
 // The spell settings open from the stage's own button, which hands them the stage's spells.
 GameHost::Screen spellSettingsOverStage() {
     return {"LayerSpellSettingPopup", [](GameHost& host, std::string& error) {
@@ -318,6 +377,10 @@ std::vector<GameHost::Screen> makeScreens() {
         popupFromStage("LayerAdventureDefeat", kFramesForTimeLimit),
         widgetShowcase("UiListView", {}),
         idleShowcase(),
+        idleBootScreen<CLogoScene>("CLogoScene", "logo", -1),
+        idleBootScreen<CNoticeScene>("CNoticeScene", "notice", CLogoScene::kCrossFade),
+        idleBootScreen<CPrologueScene>("CPrologueScene", "prologue", CLogoScene::kCrossFade),
+        languageSelectionPopup(),
         widgetShowcase("LayerTabControl", {WidgetShowcase::TabButtonName(1)}),
         widgetShowcase("UiComboBox", {WidgetShowcase::TabButtonName(1), WidgetShowcase::kComboName}),
         overHome("LayerCommonPopup", showCommonPopup),
