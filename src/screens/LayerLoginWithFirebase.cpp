@@ -132,8 +132,11 @@ void LayerLoginWithFirebase::SetupLayoutScene() {
     m_EmailEditBox = makeEditBox("node_email", "UI_ID_INPUT_FORMAT");
     m_PasswordEditBox = makeEditBox("node_password", "UI_PASSWORD_INPUT_FORMAT");
     if (m_PasswordEditBox != nullptr) {
-        // The password is never shown.
+        // The password is never shown. Its hint stands as the placeholder, which the mask leaves
+        // readable, so the box itself starts and falls back to empty rather than to masked hint text.
         m_PasswordEditBox->setInputFlag(engine::ui::EditBox::InputFlag::PASSWORD);
+        m_PasswordEditBox->setPlaceHolder(ResourceManager::GetUiString("UI_PASSWORD_INPUT_FORMAT"));
+        m_PasswordEditBox->setDefaultText("");
     }
 
     m_ProgressGroup = getChildByName("node_progress");

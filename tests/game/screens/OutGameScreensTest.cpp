@@ -5,6 +5,7 @@
 #include "app/SceneBase.h"
 #include "data/ResourceManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Text.h"
 #include "progress/CGPGBridge.h"
@@ -282,6 +283,23 @@ TEST_F(SignInScreen, AFailedSignInKeepsItsTargetAndTheBarNeverPassesIt) {
         << "signed in; the record is asked for";
     EXPECT_FLOAT_EQ(bar->getPercent(), 60.0f);
     EXPECT_FALSE(record().getCommonDb().userId.empty());
+}
+
+TEST_F(SignInScreen, ThePasswordBoxShowsItsHintReadableAndMasksWhatIsTyped) {
+    engine::ui::EditBox* password = nullptr;
+    for (engine::Node* child : login->getChildByName("node_password")->getChildren()) {
+        password = password != nullptr ? password : dynamic_cast<engine::ui::EditBox*>(child);
+    }
+    ASSERT_NE(password, nullptr);
+    const std::string hint = ResourceManager::GetUiString("UI_PASSWORD_INPUT_FORMAT");
+    EXPECT_EQ(password->getText(), "");
+    EXPECT_EQ(password->getShownText(), hint);
+    password->setText("secret");
+    EXPECT_EQ(password->getShownText(), "******");
+    password->setText("");
+    login->OnEditBoxTextUpdated(password);
+    EXPECT_EQ(password->getText(), "") << "an emptied box falls back to its hint, never to masked text";
+    EXPECT_EQ(password->getShownText(), hint);
 }
 
 } // namespace
