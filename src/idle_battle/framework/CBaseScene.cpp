@@ -52,7 +52,10 @@ std::string findOrEmpty(const std::map<std::string, std::string>& map, const std
 
 bool CBaseScene::_isTouchSlipped = false;
 
-CBaseScene::CBaseScene() : _lifeToken(std::make_shared<char>(0)), _sceneName(nextSceneName()) {}
+CBaseScene::CBaseScene() : _lifeToken(std::make_shared<char>(0)), _sceneName(nextSceneName()) {
+    // A scene listens from the start; a popup over it or a pane being closed switches this off.
+    setTouchEnabled(true);
+}
 
 CBaseScene::~CBaseScene() {
     _lifeToken.reset();
@@ -112,22 +115,37 @@ void CBaseScene::onEnter() {
     if (!_needNotTouchListener) {
         if (_useMultiTouch) {
             auto* listener = engine::EventListenerTouchAllAtOnce::create();
+            // The layer's touch switch decides whether the listener hears anything.
             listener->onTouchesBegan = [this](const auto& touches, auto* event) {
-                onTouchesBegan(touches, event);
+                if (isTouchEnabled()) {
+                    onTouchesBegan(touches, event);
+                }
             };
             listener->onTouchesMoved = [this](const auto& touches, auto* event) {
-                onTouchesMoved(touches, event);
+                if (isTouchEnabled()) {
+                    onTouchesMoved(touches, event);
+                }
             };
             listener->onTouchesEnded = [this](const auto& touches, auto* event) {
-                onTouchesEnded(touches, event);
+                if (isTouchEnabled()) {
+                    onTouchesEnded(touches, event);
+                }
             };
             dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
             _allAtOnceTouchListener = listener;
         } else {
             auto* listener = engine::EventListenerTouchOneByOne::create();
             listener->setSwallowTouches(false);
-            listener->onTouchBegan = [this](auto* touch, auto* event) { return onTouchBegan(touch, event); };
-            listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
+            // A touch that began while the switch was off is not claimed, so its moves and end never
+            // come here; one that began while it was on is followed to its end.
+            listener->onTouchBegan = [this](auto* touch, auto* event) {
+                return isTouchEnabled() && onTouchBegan(touch, event);
+            };
+            listener->onTouchMoved = [this](auto* touch, auto* event) {
+                if (isTouchEnabled()) {
+                    onTouchMoved(touch, event);
+                }
+            };
             listener->onTouchEnded = [this](auto* touch, auto* event) { onTouchEnded(touch, event); };
             listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
             dispatcher->addEventListenerWithSceneGraphPriority(listener, this);

@@ -1,6 +1,8 @@
 #include "IdleSceneTestSupport.h"
 
 #include "engine/transitions/TransitionScene.h"
+#include "idle_battle/constants/UIPos.h"
+#include "idle_battle/screens/PaneSupport.h"
 
 using idletest::IdleSceneTest;
 using idletest::RecordingScene;
@@ -176,4 +178,28 @@ TEST_F(CBaseSceneTest, UnknownNamesGiveNullEmptyOrAStop) {
     owner->getScrollView("none");
     owner->getBatchNode("none");
     EXPECT_EQ(stops.size(), 3u);
+}
+
+TEST_F(CBaseSceneTest, AClosedPaneHearsNoTouchesUntilItOpensAgain) {
+    CAlmightyMenu* menu = addMenu("ok", {640, 360});
+    PaneSupport::standardClose(*owner);
+    EXPECT_FALSE(owner->isVisible());
+    EXPECT_FALSE(owner->isKeyboardEnabled());
+    touch(1, {640, 360});
+    release(1, {640, 360});
+    EXPECT_EQ(menu->getState(), MENU_NORMAL);
+    EXPECT_TRUE(owner->events.empty());
+    PaneSupport::standardOpen(*owner);
+    EXPECT_TRUE(owner->isVisible());
+    EXPECT_TRUE(owner->isKeyboardEnabled());
+    touch(2, {640, 360});
+    release(2, {640, 360});
+    EXPECT_EQ(owner->events.back(), "menu:ok");
+}
+
+TEST(UIPosTest, TheFirstLetterOfANodeNameGivesItsHalf) {
+    EXPECT_EQ(uiPosFromNodeName("l_enchant_item"), UI_POS_LEFT);
+    EXPECT_EQ(uiPosFromNodeName("r_enchant_item"), UI_POS_RIGHT);
+    EXPECT_EQ(uiPosFromNodeName("enchant_item"), UI_POS_RIGHT);
+    EXPECT_EQ(uiPosFromNodeName(""), UI_POS_RIGHT);
 }
