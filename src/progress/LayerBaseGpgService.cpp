@@ -6,6 +6,7 @@
 #include "app/UsefulFunction.h"
 #include "progress/CGPGBridge.h"
 #include "progress/CUserManager.h"
+#include "progress/SavedGameSnapshot.h"
 #include "progress/StateManager.h"
 #include "services/games/GamesService.h"
 #include "ui/LayerDebugView.h"
@@ -170,37 +171,10 @@ void LayerBaseGpgService::loadSave(const std::string& name) {
     if (_gameServices == nullptr) {
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    services::GamesService* games = _gameServices;
-    games->openSnapshot(name).onComplete([this, alive,
-                                          games](const services::Future<services::SnapshotMetadata>& opened) {
-        if (alive.expired()) {
-            return;
-        }
-        const services::SnapshotMetadata* snapshot = opened.result();
-        if (snapshot == nullptr || !snapshot->valid) {
-            bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
-            return;
-        }
-        games->readSnapshot(*snapshot).onComplete(
-            [this, alive](const services::Future<std::vector<std::uint8_t>>& read) {
-                if (alive.expired()) {
-                    return;
-                }
-                const std::vector<std::uint8_t>* bytes = read.result();
-                // Bytes that are not a saved-game document are a failed load, not an empty game.
-                nlohmann::json document = bytes != nullptr
-                                              ? nlohmann::json::parse(vec_to_string(*bytes), nullptr, false)
-                                              : nlohmann::json();
-                if (bytes == nullptr || document.is_discarded()) {
-                    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
-                    return;
-                }
-                *_savedGameDocument = std::move(document);
-                bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
-                GPG_NOTICE("loadSave() : json dump");
-                GPG_NOTICE("%s", _savedGameDocument->dump().c_str());
-            });
+    SavedGameSnapshot::load(*_gameServices, name, _alive, [this](nlohmann::json&& document) {
+        *_savedGameDocument = std::move(document);
+        GPG_NOTICE("loadSave() : json dump");
+        GPG_NOTICE("%s", _savedGameDocument->dump().c_str());
     });
 }
 
@@ -211,34 +185,11 @@ void LayerBaseGpgService::createSave(const std::string& name, const std::string&
         bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    services::GamesService* games = _gameServices;
-    std::vector<std::uint8_t> bytes = str_to_vector(data);
-    games->openSnapshot(name).onComplete([this, alive, games, name, description,
-                                          bytes](const services::Future<services::SnapshotMetadata>& opened) {
-        if (alive.expired()) {
-            return;
+    SavedGameSnapshot::commit(*_gameServices, name, description, str_to_vector(data), _alive, [this, name]() {
+        GPG_NOTICE("createSave() : Snapshots().Commit Success - file(%s)", name.c_str());
+        if (__UsefulFunction::getCurrentTime() - _saveStartTime > kSaveTimeoutSeconds) {
+            GPG_NOTICE("createSave() : but timeout");
         }
-        const services::SnapshotMetadata* snapshot = opened.result();
-        if (snapshot == nullptr) {
-            bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
-            return;
-        }
-        games->commitSnapshot(*snapshot, description, bytes)
-            .onComplete([this, alive, name](const services::Future<services::Done>& committed) {
-                if (alive.expired()) {
-                    return;
-                }
-                if (!committed.succeeded()) {
-                    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
-                    return;
-                }
-                bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_SUCCESS);
-                GPG_NOTICE("createSave() : Snapshots().Commit Success - file(%s)", name.c_str());
-                if (__UsefulFunction::getCurrentTime() - _saveStartTime > kSaveTimeoutSeconds) {
-                    GPG_NOTICE("createSave() : but timeout");
-                }
-            });
     });
 }
 

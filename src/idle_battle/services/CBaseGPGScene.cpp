@@ -7,6 +7,7 @@
 #include "idle_battle/model/GameDetails.h"
 #include "progress/CGPGBridge.h"
 #include "progress/LayerBaseGpgService.h"
+#include "progress/SavedGameSnapshot.h"
 #include "progress/StateManager.h"
 #include "services/games/GamesService.h"
 
@@ -120,35 +121,11 @@ void CBaseGPGScene::createSave(const std::string& name, const std::string& descr
     if (_gameServices == nullptr) {
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    services::GamesService* games = _gameServices;
-    std::vector<std::uint8_t> bytes = str_to_vector(data);
     const int32_t startTime = _saveStartTime;
-    games->openSnapshot(name).onComplete([alive, games, description, bytes = std::move(bytes), startTime](
-                                             const services::Future<services::SnapshotMetadata>& opened) {
-        if (alive.expired()) {
-            return;
+    SavedGameSnapshot::commit(*_gameServices, name, description, str_to_vector(data), _alive, [startTime]() {
+        if (__UsefulFunction::getCurrentTime() - startTime <= kCommitWindowSeconds) {
+            markSavedGameCommitted();
         }
-        const services::SnapshotMetadata* snapshot = opened.result();
-        if (snapshot == nullptr) {
-            bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
-            return;
-        }
-        games->commitSnapshot(*snapshot, description, bytes)
-            .onComplete([alive, startTime](const services::Future<services::Done>& committed) {
-                if (alive.expired()) {
-                    return;
-                }
-                // A commit that failed is a failed save, and the data stay where they were.
-                if (!committed.succeeded()) {
-                    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_FAIL);
-                    return;
-                }
-                bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_SUCCESS);
-                if (__UsefulFunction::getCurrentTime() - startTime <= kCommitWindowSeconds) {
-                    markSavedGameCommitted();
-                }
-            });
     });
 }
 
@@ -156,36 +133,8 @@ void CBaseGPGScene::loadSave(const std::string& name) {
     if (_gameServices == nullptr) {
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    services::GamesService* games = _gameServices;
-    games->openSnapshot(name).onComplete([this, alive,
-                                          games](const services::Future<services::SnapshotMetadata>& opened) {
-        if (alive.expired()) {
-            return;
-        }
-        const services::SnapshotMetadata* snapshot = opened.result();
-        if (snapshot == nullptr || !snapshot->valid) {
-            bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
-            return;
-        }
-        games->readSnapshot(*snapshot).onComplete(
-            [this, alive](const services::Future<std::vector<std::uint8_t>>& read) {
-                if (alive.expired()) {
-                    return;
-                }
-                const std::vector<std::uint8_t>* bytes = read.result();
-                // Bytes that are not a document are a failed load; the document held stays.
-                nlohmann::json document = bytes != nullptr
-                                              ? nlohmann::json::parse(vec_to_string(*bytes), nullptr, false)
-                                              : nlohmann::json();
-                if (bytes == nullptr || document.is_discarded()) {
-                    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
-                    return;
-                }
-                _savedData = std::move(document);
-                bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
-            });
-    });
+    SavedGameSnapshot::load(*_gameServices, name, _alive,
+                            [this](nlohmann::json&& document) { _savedData = std::move(document); });
 }
 
 void CBaseGPGScene::gpgDeleteGame() {
