@@ -1,7 +1,7 @@
 #include "drive/GameScreens.h"
 
 #include "drive/DriveStages.h"
-#include "drive/IdleShowcase.h"
+#include "drive/IdleScreens.h"
 #include "drive/WidgetShowcase.h"
 
 #include "app/AppTypes.h"
@@ -17,11 +17,6 @@
 #include "engine/widgets/Widget.h"
 #include "framework/util/Array.h"
 #include "framework/util/Variant.h"
-#include "idle_battle/framework/CBasePopupScene.h"
-#include "idle_battle/scenes/CLanguageSelectionScene.h"
-#include "idle_battle/scenes/CLogoScene.h"
-#include "idle_battle/scenes/CNoticeScene.h"
-#include "idle_battle/scenes/CPrologueScene.h"
 #include "progress/ChapterManager.h"
 #include "progress/InGameInfo.h"
 #include "progress/UserInfoManager.h"
@@ -203,80 +198,6 @@ GameHost::Screen widgetShowcase(const std::string& name, std::vector<std::string
     });
 }
 
-// The idle-battle framework's showcase in place of home, at the idle battle's design size, entered
-// through its usual cross-fade.
-GameHost::Screen idleShowcase() {
-    return {"IdleShowcase", [](GameHost& host, std::string& error) {
-                if (!host.reachHome(error) || !prepareIdleBattle(error)) {
-                    return false;
-                }
-                CBaseScene::replaceScene(
-                    nullptr, IdleShowcase::kSceneName, [] { return IdleShowcase::createScene(); }, 7, 0.3f);
-                host.runUntil([] { return false; }, kFramesToOpen);
-                for (engine::Node* child : runningScene()->getChildren()) {
-                    if (dynamic_cast<IdleShowcase*>(child) != nullptr) {
-                        return true;
-                    }
-                }
-                error = "the idle showcase did not open";
-                return false;
-            }};
-}
-
-// Whether the running scene holds a screen of type T.
-template <typename T> bool runningSceneHolds() {
-    for (engine::Node* child : runningScene()->getChildren()) {
-        if (dynamic_cast<T*>(child) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// One of the idle battle's boot screens in place of home, at the idle battle's design size, entered
-// as the screen before it would enter it. The screen then runs on by itself as it would in play.
-template <typename T>
-GameHost::Screen idleBootScreen(const std::string& name, const std::string& sceneName, int transition) {
-    return {name, [sceneName, transition](GameHost& host, std::string& error) {
-                if (!host.reachHome(error) || !prepareIdleBattle(error)) {
-                    return false;
-                }
-                CBaseScene::replaceScene(
-                    nullptr, sceneName, [] { return T::createScene(); }, transition,
-                    CLogoScene::kCrossFadeSeconds);
-                host.runUntil([] { return runningSceneHolds<T>(); }, kFramesToOpen);
-                if (!runningSceneHolds<T>()) {
-                    error = "the idle screen \"" + sceneName + "\" did not open";
-                    return false;
-                }
-                return true;
-            }};
-}
-
-// The language popup over the idle-battle showcase, which stands in for the screen that opens it.
-GameHost::Screen languageSelectionPopup() {
-    return {"CLanguageSelectionScene", [](GameHost& host, std::string& error) {
-                if (!idleShowcase().open(host, error)) {
-                    return false;
-                }
-                CBaseScene* parent = nullptr;
-                for (engine::Node* child : runningScene()->getChildren()) {
-                    if (auto* showcase = dynamic_cast<IdleShowcase*>(child)) {
-                        parent = showcase;
-                    }
-                }
-                if (parent == nullptr ||
-                    CBasePopupScene::showPopupScene(
-                        parent, "language_selection", [] { return CLanguageSelectionScene::create(); }, -1,
-                        false) == nullptr) {
-                    error = "the language popup did not open";
-                    return false;
-                }
-                host.runUntil([] { return false; }, kFramesToOpen);
-                return true;
-            }};
-}
-
 // The spell settings open from the stage's own button, which hands them the stage's spells.
 GameHost::Screen spellSettingsOverStage() {
     return {"LayerSpellSettingPopup", [](GameHost& host, std::string& error) {
@@ -351,7 +272,7 @@ bool tapWidget(engine::Node* root, const std::string& name) {
 }
 
 std::vector<GameHost::Screen> makeScreens() {
-    return {
+    std::vector<GameHost::Screen> screens = {
         sceneScreen("Splash", ENUM_SCENE_SPLASH),
         sceneScreen("SignIn", ENUM_SCENE_LOGIN),
         sceneScreen("Home", ENUM_SCENE_OUTGAME),
@@ -376,11 +297,6 @@ std::vector<GameHost::Screen> makeScreens() {
         spellSettingsOverStage(),
         popupFromStage("LayerAdventureDefeat", kFramesForTimeLimit),
         widgetShowcase("UiListView", {}),
-        idleShowcase(),
-        idleBootScreen<CLogoScene>("CLogoScene", "logo", -1),
-        idleBootScreen<CNoticeScene>("CNoticeScene", "notice", CLogoScene::kCrossFade),
-        idleBootScreen<CPrologueScene>("CPrologueScene", "prologue", CLogoScene::kCrossFade),
-        languageSelectionPopup(),
         widgetShowcase("LayerTabControl", {WidgetShowcase::TabButtonName(1)}),
         widgetShowcase("UiComboBox", {WidgetShowcase::TabButtonName(1), WidgetShowcase::kComboName}),
         overHome("LayerCommonPopup", showCommonPopup),
@@ -395,6 +311,9 @@ std::vector<GameHost::Screen> makeScreens() {
                                           {"msg_key", Util::Variant("TICKET_INFO_DESC")},
                                           {"from_scene_type", Util::Variant(int(ENUM_SCENE_OUTGAME))}}),
     };
+    // The idle battle's own list follows the live game's, so that its entries grow apart from these.
+    screens.insert(screens.end(), idleScreens().begin(), idleScreens().end());
+    return screens;
 }
 
 } // namespace

@@ -1,0 +1,130 @@
+#include "drive/IdleScreens.h"
+
+#include "drive/IdleShowcase.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "idle_battle/scenes/CLanguageSelectionScene.h"
+#include "idle_battle/scenes/CLogoScene.h"
+#include "idle_battle/scenes/CNoticeScene.h"
+#include "idle_battle/scenes/CPrologueScene.h"
+
+namespace drive {
+
+namespace {
+
+// A popup's opening clip is well within one second of frames.
+constexpr int kFramesToOpen = 60;
+
+engine::Node* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+// The screen of type T that the running scene holds, or null.
+template <typename T> T* runningScreen() {
+    engine::Node* scene = runningScene();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* screen = dynamic_cast<T*>(child)) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+// Replaces home with the idle-battle screen that factory makes, as the screen before it would, and
+// runs until a screen of type T is up.
+template <typename T>
+bool enterIdleScreen(GameHost& host, const std::string& sceneName, const CBaseScene::SceneFactory& factory,
+                     int transition, std::string& error) {
+    if (!host.reachHome(error) || !prepareIdleBattle(error)) {
+        return false;
+    }
+    CBaseScene::replaceScene(nullptr, sceneName, factory, transition, CLogoScene::kCrossFadeSeconds);
+    host.runUntil([] { return runningScreen<T>() != nullptr; }, kFramesToOpen);
+    if (runningScreen<T>() == nullptr) {
+        error = "the idle screen \"" + sceneName + "\" did not open";
+        return false;
+    }
+    return true;
+}
+
+bool openShowcase(GameHost& host, std::string& error) {
+    if (!enterIdleScreen<IdleShowcase>(
+            host, IdleShowcase::kSceneName, [] { return IdleShowcase::createScene(); },
+            CLogoScene::kCrossFade, error)) {
+        return false;
+    }
+    host.runUntil([] { return false; }, kFramesToOpen);
+    return true;
+}
+
+// The idle-battle framework's showcase in place of home, entered through its usual cross-fade.
+GameHost::Screen idleShowcase() {
+    return {"IdleShowcase", openShowcase};
+}
+
+// One of the idle battle's boot screens in place of home, entered as the screen before it would enter
+// it. The screen then runs on by itself as it would in play.
+template <typename T>
+GameHost::Screen idleBootScreen(const std::string& name, const std::string& sceneName, int transition) {
+    return {name, [sceneName, transition](GameHost& host, std::string& error) {
+                return enterIdleScreen<T>(
+                    host, sceneName, [] { return T::createScene(); }, transition, error);
+            }};
+}
+
+// Shows the popup over parent and lets its opening run; then hands it to ready.
+bool showIdlePopup(GameHost& host, CBaseScene* parent, const std::string& sceneName,
+                   const CBasePopupScene::PopupFactory& factory, int zOrder, const IdlePopupReady& ready,
+                   std::string& error) {
+    CBasePopupScene* popup = parent != nullptr
+                                 ? CBasePopupScene::showPopupScene(parent, sceneName, factory, zOrder, false)
+                                 : nullptr;
+    if (popup == nullptr) {
+        error = "the idle popup \"" + sceneName + "\" did not open";
+        return false;
+    }
+    popup->retain();
+    host.runUntil([] { return false; }, kFramesToOpen);
+    const bool done = !ready || ready(*popup, error);
+    popup->release();
+    return done;
+}
+
+std::vector<GameHost::Screen> makeIdleScreens() {
+    return {
+        idleShowcase(),
+        idleBootScreen<CLogoScene>("CLogoScene", "logo", -1),
+        idleBootScreen<CNoticeScene>("CNoticeScene", "notice", CLogoScene::kCrossFade),
+        idleBootScreen<CPrologueScene>("CPrologueScene", "prologue", CLogoScene::kCrossFade),
+        idlePopupOverShowcase("CLanguageSelectionScene", "language_selection",
+                              [] { return CLanguageSelectionScene::create(); }),
+    };
+}
+
+} // namespace
+
+const std::vector<GameHost::Screen>& idleScreens() {
+    static const std::vector<GameHost::Screen> screens = makeIdleScreens();
+    return screens;
+}
+
+GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::string& sceneName,
+                                       CBasePopupScene::PopupFactory factory, int zOrder,
+                                       IdlePopupReady ready) {
+    return {name, [sceneName, factory, zOrder, ready](GameHost& host, std::string& error) {
+                return openShowcase(host, error) && showIdlePopup(host, runningScreen<IdleShowcase>(),
+                                                                  sceneName, factory, zOrder, ready, error);
+            }};
+}
+
+GameHost::Screen idlePopupOverHub(const std::string& name, const std::string& sceneName,
+                                  CBasePopupScene::PopupFactory factory, int zOrder, IdlePopupReady ready) {
+    // The hub is not among the screens yet; until it is, its popups open over the showcase.
+    return idlePopupOverShowcase(name, sceneName, std::move(factory), zOrder, std::move(ready));
+}
+
+} // namespace drive
