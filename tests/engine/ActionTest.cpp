@@ -8,6 +8,7 @@
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
+#include "engine/actions/CardinalSplineTo.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackInOut.h"
 #include "engine/actions/EaseBackOut.h"
@@ -232,6 +233,34 @@ TEST_F(ActionTest, PropertyActionsReachTheirTargets) {
     node->runAction(FadeOut::create(0.1f));
     frames(6);
     EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, ASplinePassesThroughEveryPointAndTensionStraightensIt) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    const std::vector<Vec2> points = {Vec2(0, 0), Vec2(100, 0), Vec2(100, 100), Vec2(0, 100)};
+    CardinalSplineTo* round = CardinalSplineTo::create(0.6f, points, 0.0f);
+    CardinalSplineTo* straight = CardinalSplineTo::create(0.6f, points, 1.0f);
+    ASSERT_NE(round, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at = round->pointAt(i / 3.0f);
+        EXPECT_NEAR(at.x, points[i].x, 1e-3) << i;
+        EXPECT_NEAR(at.y, points[i].y, 1e-3) << i;
+    }
+    // Halfway along the middle stretch the rounded curve bulges out past the corner line; the
+    // tight one stays on it.
+    EXPECT_GT(round->pointAt(0.5f).x, 100.5f);
+    EXPECT_NEAR(straight->pointAt(0.5f).x, 100.0f, 1e-3);
+    EXPECT_EQ(CardinalSplineTo::create(1.0f, {Vec2(1, 1)}, 0.0f), nullptr) << "one point is no path";
+
+    node->runAction(round);
+    frames(24);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 100, 1e-3);
+    frames(12);
+    EXPECT_NEAR(node->getPositionX(), 0, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 100, 1e-3);
 }
 
 TEST_F(ActionTest, EasesKeepEndpointsAndShapeTheMiddle) {
