@@ -215,10 +215,7 @@ void CBaseScene::measureSlip(const engine::Vec2& location) {
 }
 
 bool CBaseScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (_touchId == -1) {
-        _touchId = touch->getId();
-    }
-    if (!_touchEnabled || touch->getId() != _touchId) {
+    if (!followTouch(touch)) {
         return true;
     }
     engine::Vec2 location = touch->getLocation();
@@ -228,6 +225,13 @@ bool CBaseScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
         addTouchEventBegan(location);
     }
     return true;
+}
+
+bool CBaseScene::followTouch(const engine::Touch* touch) {
+    if (_touchId == -1) {
+        _touchId = touch->getId();
+    }
+    return _touchEnabled && touch->getId() == _touchId;
 }
 
 void CBaseScene::onTouchMoved(engine::Touch* touch, engine::Event*) {

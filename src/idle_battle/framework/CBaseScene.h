@@ -139,6 +139,9 @@ public:
     const std::string& getSceneName() const { return _sceneName; }
     engine::Vec2 getPrevTouchPos() const { return _prevTouchPos; }
     bool isValidSingleTouchId(int id) const { return id == _touchId; }
+    // Makes touch the followed one when none is; answers whether it is followed while the menus react.
+    // For screens that decide themselves which touches reach the menus.
+    bool followTouch(const engine::Touch* touch);
     static bool isTouchSlipped() { return _isTouchSlipped; }
     bool isPopupScene() const { return _isPopupScene; }
     // Expires when the scene is destroyed; popups and timers that may outlive it check it first.

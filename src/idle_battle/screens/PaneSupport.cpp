@@ -1,5 +1,10 @@
 #include "idle_battle/screens/PaneSupport.h"
 
+#include "engine/base/Color4B.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/text/Label.h"
+#include "idle_battle/framework/CAlmightyMenu.h"
 #include "idle_battle/framework/CBaseScene.h"
 
 namespace PaneSupport {
@@ -22,6 +27,67 @@ void standardClose(CBaseScene& pane) {
     pane.setKeyboardEnabled(false);
     pane.setVisible(false);
     pane.enableTouch(false);
+}
+
+void setBlackShadow(engine::Label* label, const engine::Size& offset) {
+    if (label != nullptr) {
+        label->enableShadow(engine::Color4B(0, 0, 0, 255), offset);
+    }
+}
+
+void showPressedLook(CBaseScene& pane, const std::string& name) {
+    engine::Label* label = pane.getLabel(name);
+    if (label == nullptr) {
+        return;
+    }
+    label->disableEffect(engine::LabelEffect::SHADOW);
+    label->setPosition(label->getPosition() + kPressShift);
+}
+
+void showReleasedLook(CBaseScene& pane, const std::string& name) {
+    engine::Label* label = pane.getLabel(name);
+    if (label == nullptr) {
+        return;
+    }
+    setBlackShadow(label, kPressShadowOffset);
+    label->setPosition(label->getPosition() - kPressShift);
+}
+
+engine::Vec2 backgroundCorner(const CBaseScene& pane) {
+    engine::Scale9Sprite* background = pane.getScale9Sprite("bg");
+    if (background == nullptr) {
+        return {0.0f, 0.0f};
+    }
+    return background->getBoundingBox().origin;
+}
+
+void shiftByBackground(const CBaseScene& pane, engine::Node* node) {
+    if (node != nullptr) {
+        node->setPosition(node->getPosition() + backgroundCorner(pane));
+    }
+}
+
+void shiftByBackground(const CBaseScene& pane, CAlmightyMenu* menu) {
+    if (menu != nullptr) {
+        menu->setPosition(menu->getPosition() + backgroundCorner(pane));
+    }
+}
+
+bool filterTouchBegan(CBaseScene& pane, engine::Touch* touch, engine::Event* event,
+                      const engine::Rect& area) {
+    if (!pane.followTouch(touch) || !area.containsPoint(touch->getLocation())) {
+        return false;
+    }
+    pane.CBaseScene::onTouchBegan(touch, event);
+    return true;
+}
+
+void filterTouchMoved(CBaseScene& pane, engine::Touch* touch, engine::Event* event,
+                      const engine::Rect& area) {
+    if (pane.isTouchDispatchEnabled() && pane.isValidSingleTouchId(touch->getId()) &&
+        area.containsPoint(touch->getLocation())) {
+        pane.CBaseScene::onTouchMoved(touch, event);
+    }
 }
 
 } // namespace PaneSupport
