@@ -71,6 +71,10 @@ void ApplicationHost::NativeStop() {
     }
 }
 
+ApplicationHost* ApplicationHost::getInstance() {
+    return heldHost().get();
+}
+
 ApplicationServices::ApplicationServices() = default;
 ApplicationServices::~ApplicationServices() = default;
 

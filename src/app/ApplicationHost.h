@@ -43,6 +43,8 @@ public:
     // The end of the program: closes the held host (its queued record writes are sent first) and
     // destroys it with the services it made.
     static void NativeStop();
+    // The host that NativeStart made and still holds; null before it and after NativeStop.
+    static ApplicationHost* getInstance();
 
     ApplicationHost();
     ~ApplicationHost() override;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Vec2.h"
 #include "idle_battle/constants/InvenSceneType.h"
+#include "idle_battle/constants/TutorialType.h"
 #include "idle_battle/services/CBaseGPGScene.h"
 
 #include <atomic>
@@ -95,8 +96,7 @@ public:
     void closeInvenDoubleTapScene(bool keepTouchOff);
     void openItemEnchantScene(enInvenSceneType pane);
     void questionItemDecomposition();
-    // A tutorial of the tutorial viewer, by its number.
-    void showTutorial(int type);
+    void showTutorial(enTutorialType type);
 
     // The stage battle and chaos mode.
     // Whoever loads a stage hands the hub its map and where to place it.
@@ -248,7 +248,6 @@ private:
     int _darkSoulStoneGain = 0;
 
     bool _started = false;
-    bool _createdAllObjects = false;
     engine::Node* _stageUnderline = nullptr;
     CCharacterScene* _characterScene = nullptr;
     // The chaos gauge's geometry, kept at set-up.
