@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "idle_battle/scenes/CIntroScene.h"
 #include "idle_battle/scenes/CLanguageSelectionScene.h"
 #include "idle_battle/scenes/CLogoScene.h"
 #include "idle_battle/scenes/CNoticeScene.h"
@@ -100,6 +101,7 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idleBootScreen<CLogoScene>("CLogoScene", "logo", -1),
         idleBootScreen<CNoticeScene>("CNoticeScene", "notice", CLogoScene::kCrossFade),
         idleBootScreen<CPrologueScene>("CPrologueScene", "prologue", CLogoScene::kCrossFade),
+        idleBootScreen<CIntroScene>("CIntroScene", "intro", CLogoScene::kCrossFade),
         idlePopupOverShowcase("CLanguageSelectionScene", "language_selection",
                               [] { return CLanguageSelectionScene::create(); }),
     };

@@ -53,10 +53,11 @@ protected:
         table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
         table->preloadStringTable();
         env->setStringTable(table);
+        keptIntro = CIdleSceneRoad::getFactory("intro");
         CIdleSceneRoad::setFactory("intro", [] { return IntroStandIn::createScene(); });
     }
     void TearDown() override {
-        CIdleSceneRoad::setFactory("intro", {});
+        CIdleSceneRoad::setFactory("intro", keptIntro);
         CEnv::getInstance()->setStringTable(nullptr);
         hadDataHome ? ::setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
         store()->reload();
@@ -91,6 +92,7 @@ protected:
     }
 
     enginetest::TempDir data;
+    CBaseScene::SceneFactory keptIntro;
     bool hadDataHome = false;
     std::string keptDataHome;
 };
