@@ -9,6 +9,7 @@
 #include "idle_battle/scenes/CLogoScene.h"
 #include "idle_battle/scenes/CNoticeScene.h"
 #include "idle_battle/scenes/CPrologueScene.h"
+#include "idle_battle/scenes/CPurchaseScene.h"
 
 namespace drive {
 
@@ -104,6 +105,8 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idleBootScreen<CIntroScene>("CIntroScene", "intro", CLogoScene::kCrossFade),
         idlePopupOverShowcase("CLanguageSelectionScene", "language_selection",
                               [] { return CLanguageSelectionScene::create(); }),
+        idlePopupOverHub("CPurchaseScene", CPurchaseScene::kRecordName,
+                         [] { return CPurchaseScene::create(); }),
     };
 }
 
