@@ -10,6 +10,7 @@
 #include "idle_battle/scenes/CNoticeScene.h"
 #include "idle_battle/scenes/CPrologueScene.h"
 #include "idle_battle/scenes/CPurchaseScene.h"
+#include "idle_battle/scenes/CVideoPlayerScene.h"
 
 namespace drive {
 
@@ -17,6 +18,7 @@ namespace {
 
 // A popup's opening clip is well within one second of frames.
 constexpr int kFramesToOpen = 60;
+constexpr const char* kFirstEpisode = "idle_battle/video/ep_1_1.mp4";
 
 engine::Node* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
@@ -78,6 +80,17 @@ GameHost::Screen idleBootScreen(const std::string& name, const std::string& scen
             }};
 }
 
+// The video screen on the first episode, playing it once, entered as its caller would enter it.
+GameHost::Screen idleVideoPlayer() {
+    return {"CVideoPlayerScene", [](GameHost& host, std::string& error) {
+                CVideoPlayerScene::setInitialVideoPath(kFirstEpisode);
+                CVideoPlayerScene::setPlayOption(CVideoPlayerScene::PLAY_ONE);
+                return enterIdleScreen<CVideoPlayerScene>(
+                    host, "video_player", [] { return CVideoPlayerScene::createScene(); },
+                    CLogoScene::kCrossFade, error);
+            }};
+}
+
 // Shows the popup over parent and lets its opening run; then hands it to ready.
 bool showIdlePopup(GameHost& host, CBaseScene* parent, const std::string& sceneName,
                    const CBasePopupScene::PopupFactory& factory, int zOrder, const IdlePopupReady& ready,
@@ -105,6 +118,7 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idleBootScreen<CIntroScene>("CIntroScene", "intro", CLogoScene::kCrossFade),
         idlePopupOverShowcase("CLanguageSelectionScene", "language_selection",
                               [] { return CLanguageSelectionScene::create(); }),
+        idleVideoPlayer(),
         idlePopupOverHub("CPurchaseScene", CPurchaseScene::kRecordName,
                          [] { return CPurchaseScene::create(); }),
     };
