@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/text/Label.h"
+#include "idle_battle/framework/CMessageBoxScene.h"
 #include "idle_battle/framework/CProgressTimer.h"
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/GameDetails.h"
@@ -226,6 +227,25 @@ TEST_F(CGamePlaySceneTest, PopupResultsReachTheirRows) {
     details().common.commonDetail.values[CommonDetail::kTotalItemScore] = 7;
     report("inventory_menu_scene", "close_all");
     EXPECT_EQ(hub->getBestTotalItemScore(), 42);
+}
+
+TEST_F(CGamePlaySceneTest, EnchantingAsksForAnItemOnlyWhenThePaneHasNoneSelected) {
+    // The stash always reports an item selected, so nothing happens; the inventory reports none.
+    hub->showInvenMainMenu(true);
+    hub->openItemEnchantScene(INVEN_SCENE_STASH);
+    EXPECT_TRUE(hub->getMenu("inven_main_menu")->isVisible());
+    EXPECT_FALSE(hasChild<CMessageBoxScene>());
+    hub->openItemEnchantScene(INVEN_SCENE_ENHANCEMENT);
+    EXPECT_FALSE(hasChild<CMessageBoxScene>()) << "only the inventory, character and stash panes ask";
+
+    hub->openItemEnchantScene(INVEN_SCENE_INVENTORY);
+    EXPECT_FALSE(hub->getMenu("inven_main_menu")->isVisible());
+    EXPECT_TRUE(hasChild<CMessageBoxScene>());
+    EXPECT_EQ(result().questionKey, "need_select_item");
+    EXPECT_EQ(CMessageBoxScene::getText(), "Select an item to enchant first.");
+    // Its "ok" gives the inventory's controls back.
+    report("message_box_ok", "ok", 0);
+    EXPECT_TRUE(hub->getMenu("inven_main_menu")->isVisible());
 }
 
 TEST_F(CGamePlaySceneTest, TheHubsNodesHideBeforeAnyStageLevelWasShown) {
