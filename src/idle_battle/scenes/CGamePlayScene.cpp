@@ -22,6 +22,8 @@
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/GameDetails.h"
 #include "idle_battle/scenes/CHubSlotExchange.h"
+#include "idle_battle/scenes/CIdleSceneRoad.h"
+#include "idle_battle/scenes/CIntroScene.h"
 #include "idle_battle/screens/CAchievementScene.h"
 #include "idle_battle/screens/CCharacterDetailScene.h"
 #include "idle_battle/screens/CCharacterScene.h"
@@ -106,6 +108,12 @@ const char* const kProgressBars[] = {"exp_progress", "total_hp_progress", "chaos
                                      "intro_loading_progress"};
 const char* const kMainMenus[] = {"achievement", "inventory", "store", "settings"};
 
+// The hub files itself on the road, so that the intro leads here without knowing it.
+const bool kOnRoad = [] {
+    CIdleSceneRoad::setFactory(CGamePlayScene::kRecordName, [] { return CGamePlayScene::createScene(); });
+    return true;
+}();
+
 std::string tableText(enTableType table, const std::string& key) {
     CStringTable* strings = CEnv::getInstance()->getStringTable();
     return strings != nullptr ? strings->getString(table, key) : std::string();
@@ -172,7 +180,7 @@ bool CGamePlayScene::init() {
     }
     _gameDetails = _gameStatus->_gameDetails.get();
     _gameDetails->hubScene = this;
-    getProgressTimer("intro_loading_progress")->setPercentage(kIntroProgressPercentage);
+    getProgressTimer("intro_loading_progress")->setPercentage(CIntroScene::maxProgressPercentage);
     getLabel("loading_status")->setString(tableText(TABLE_GAME_LOADING, "apply_game_data"));
     getSprite("alarm_achievement")->setPosition(getMenu("achievement")->getPosition() + kAlarmOffset);
     getLabel("last_gpg_save_time")->setPosition(CEnv::getInstance()->getScreenPos(engine::Vec2(1.0f, 0.0f)));
@@ -389,7 +397,8 @@ void CGamePlayScene::initMenu() {
 }
 
 void CGamePlayScene::fillProgressGaugeFull(float duration) {
-    getProgressTimer("intro_loading_progress")->startTimer(duration, kIntroProgressPercentage, 100.0f);
+    getProgressTimer("intro_loading_progress")
+        ->startTimer(duration, CIntroScene::maxProgressPercentage, 100.0f);
 }
 
 void CGamePlayScene::startGame() {

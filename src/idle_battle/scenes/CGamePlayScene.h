@@ -41,8 +41,6 @@ struct TmxInfo;
 class CGamePlayScene : public CBaseGPGScene {
 public:
     static constexpr const char* kRecordName = "game_play";
-    // Where the loading bar stands when the hub takes over from the intro, in percent.
-    static constexpr float kIntroProgressPercentage = 80.0f;
     static constexpr float kRealInitDelay = 0.1f;
     static constexpr float kAutoGpgSaveSeconds = 660.0f;
     static constexpr float kFirstAdsSeconds = 60.0f;
