@@ -2,8 +2,11 @@
 
 #include "drive/IdleShowcase.h"
 
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "idle_battle/model/GameDetails.h"
 #include "idle_battle/scenes/CIntroScene.h"
 #include "idle_battle/scenes/CLanguageSelectionScene.h"
 #include "idle_battle/scenes/CLogoScene.h"
@@ -11,6 +14,12 @@
 #include "idle_battle/scenes/CPrologueScene.h"
 #include "idle_battle/scenes/CPurchaseScene.h"
 #include "idle_battle/scenes/CVideoPlayerScene.h"
+#include "idle_battle/screens/CChaosPortalScene.h"
+#include "idle_battle/screens/CChaosResultScene.h"
+#include "idle_battle/screens/CCouponScene.h"
+#include "idle_battle/screens/CDisconnectionRewardScene.h"
+#include "idle_battle/screens/CPreloadedResourceScene.h"
+#include "idle_battle/screens/CUnlockRelicSlotScene.h"
 
 namespace drive {
 
@@ -109,6 +118,33 @@ bool showIdlePopup(GameHost& host, CBaseScene* parent, const std::string& sceneN
     return done;
 }
 
+GameDetails* gameDetails() {
+    CGameStatus* status = CEnv::getInstance()->getGameStatus();
+    return status != nullptr ? status->_gameDetails.get() : nullptr;
+}
+
+// A chaos run on the third stage at chaos level 3 that ran out of time, with gold and experience won.
+CBasePopupScene* seededChaosResult() {
+    if (GameDetails* details = gameDetails()) {
+        details->chaosStage = 3;
+        details->chaosLevel = 2;
+        details->chaosTimeLimit = 180.0f;
+        details->chaosRemainedTime = 84.75f;
+        details->isTimeLimitExceeded = true;
+        details->chaosGold = 61725;
+        details->chaosExp = BigInteger(4938270.0);
+        details->chaosRelicRewards.clear();
+    }
+    return CChaosResultScene::create();
+}
+
+// What 1234 offline periods earn.
+CBasePopupScene* seededOfflineReward() {
+    const int periods = 1234;
+    CDisconnectionRewardScene::setRewardData(100 * periods, periods / 3, 6 * periods, periods, periods / 6);
+    return CDisconnectionRewardScene::create();
+}
+
 std::vector<GameHost::Screen> makeIdleScreens() {
     return {
         idleShowcase(),
@@ -121,6 +157,17 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idleVideoPlayer(),
         idlePopupOverHub("CPurchaseScene", CPurchaseScene::kRecordName,
                          [] { return CPurchaseScene::create(); }),
+        idlePopupOverHub("CChaosPortalScene", "chaos_portal", [] { return CChaosPortalScene::create(); }),
+        idlePopupOverHub("CChaosResultScene", "chaos_result", seededChaosResult),
+        idlePopupOverHub("CDisconnectionRewardScene", "disconnection_reward", seededOfflineReward),
+        idlePopupOverHub("CPreloadedResourceScene", "preloaded_resource",
+                         [] { return CPreloadedResourceScene::create(); }),
+        idlePopupOverHub("CUnlockRelicSlotScene", "unlock_relic_slot",
+                         [] {
+                             CUnlockRelicSlotScene::setTargetSlotIndex(2);
+                             return CUnlockRelicSlotScene::create();
+                         }),
+        idlePopupOverShowcase("CCouponScene", "coupon", [] { return CCouponScene::create(); }),
     };
 }
 

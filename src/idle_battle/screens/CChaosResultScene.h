@@ -2,6 +2,7 @@
 
 #include "idle_battle/framework/CBasePopupScene.h"
 
+#include <map>
 #include <string>
 
 class CGameStatus;
@@ -45,6 +46,7 @@ protected:
     CChaosResultScene();
 
 private:
+    void keepLayoutPositions();
     void placeTitles(const engine::Vec2& origin, int zOrder);
     void fillRewards(const engine::Vec2& origin, int zOrder);
     void placeLabel(const std::string& name, const engine::Vec2& origin, int zOrder);
@@ -55,4 +57,5 @@ private:
     bool _isCleared = false;
     int _remainingEnhancementChances = 0;
     int _enhancementChances = 0;
+    std::map<std::string, engine::Vec2> _layoutPositions;
 };

@@ -21,6 +21,7 @@ public:
     static constexpr const char* kRecordName = "coupon";
     static constexpr int kMaxCodeLength = 12;
     static constexpr int kCodeFontSize = 36;
+    static constexpr const char* kCodeFieldName = "coupon_code";
 
     static CCouponScene* create();
     ~CCouponScene() override;
