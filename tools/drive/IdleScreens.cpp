@@ -17,8 +17,11 @@
 #include "idle_battle/screens/CChaosPortalScene.h"
 #include "idle_battle/screens/CChaosResultScene.h"
 #include "idle_battle/screens/CCouponScene.h"
+#include "idle_battle/screens/CDecompositionResultScene.h"
 #include "idle_battle/screens/CDisconnectionRewardScene.h"
+#include "idle_battle/screens/CItemDecompositionScene.h"
 #include "idle_battle/screens/CPreloadedResourceScene.h"
+#include "idle_battle/screens/CRelicEnhancementScene.h"
 #include "idle_battle/screens/CUnlockRelicSlotScene.h"
 
 namespace drive {
@@ -168,6 +171,13 @@ std::vector<GameHost::Screen> makeIdleScreens() {
                              return CUnlockRelicSlotScene::create();
                          }),
         idlePopupOverShowcase("CCouponScene", "coupon", [] { return CCouponScene::create(); }),
+        idlePopupOverHub("CItemDecompositionScene", "item_decomposition",
+                         [] { return CItemDecompositionScene::create(); }),
+        idlePopupOverHub("CDecompositionResultScene", "decomposition_result",
+                         [] { return CDecompositionResultScene::create(); }),
+        // Nothing in play opens the relic enhancement; the driver opens it over the hub.
+        idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
+                         [] { return CRelicEnhancementScene::create(); }),
     };
 }
 
