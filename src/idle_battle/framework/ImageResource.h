@@ -62,7 +62,9 @@ public:
     float toggleSecondDuration = 0.0f;
     engine::Vec2 destinationPos{0.0f, 0.0f};
     engine::Vec2 dragScaleFactor{0.0f, 0.0f};
-    std::string fontFile = "fonts/arial.ttf";
+    // A label without a font of its own takes the regular weight of the font the game ships, which
+    // covers Latin and Hangul.
+    std::string fontFile = "fonts/NanumSquareRoundR.ttf";
     int32_t fontSize = 20;
     engine::Color4B textColor{0, 0, 0, 255};
     int32_t hAlignment = 1;

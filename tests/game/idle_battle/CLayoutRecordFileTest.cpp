@@ -75,7 +75,7 @@ loop = true
     EXPECT_EQ(title.hAlignment, 0);
     EXPECT_EQ(title.vAlignment, 1);
     EXPECT_EQ(title.detailInfo, "ignore_rect (1, 2)(3, 4)");
-    EXPECT_EQ(title.fontFile, "fonts/arial.ttf");
+    EXPECT_EQ(title.fontFile, "fonts/NanumSquareRoundR.ttf");
     EXPECT_EQ(title.scrollDirection, "vertical");
     EXPECT_EQ(title.listDirection, "horizontal");
     EXPECT_EQ(records.labelTextKeys.at("title"), "IDLE_TITLE");
