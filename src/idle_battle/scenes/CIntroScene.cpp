@@ -14,6 +14,7 @@
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
 #include "idle_battle/scenes/CIdleSceneRoad.h"
+#include "idle_battle/screens/PaneSupport.h"
 #include "progress/CGPGBridge.h"
 #include "progress/CUserManager.h"
 
@@ -29,7 +30,6 @@ constexpr const char* kLegalNoticeLabel = "legal_notice";
 constexpr const char* kLoginMenu = "login_with_google";
 constexpr const char* kGuestMenu = "guest_mode";
 constexpr std::array<const char*, 2> kMenus = {kLoginMenu, kGuestMenu};
-const engine::Vec2 kPressOffset(2.0f, -2.0f);
 
 // The intro's steps and the gauge's percentage at each of them.
 constexpr float kCheckAuthPercentage = 0.0f;
@@ -59,10 +59,6 @@ PopupSceneResult* popupResult() {
 bool isGuestRecord() {
     CUserManager* users = CEnv::getInstance()->getUserManager();
     return users != nullptr && users->isGuestDb();
-}
-
-void giveShadow(engine::Label* label) {
-    label->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(kPressOffset.x, kPressOffset.y), 0);
 }
 
 } // namespace
@@ -103,7 +99,7 @@ bool CIntroScene::init() {
     }
     for (const char* name : kMenus) {
         if (engine::Label* label = getLabel(name)) {
-            giveShadow(label);
+            PaneSupport::setBlackShadow(label, PaneSupport::kPressShadowOffset);
             label->setString(text(TABLE_INTRO, name));
         }
     }
@@ -289,17 +285,11 @@ void CIntroScene::endTheGame(const std::string& reason, int exitCode) {
 }
 
 void CIntroScene::menuPressBegan(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        label->disableEffect(engine::LabelEffect::SHADOW);
-        label->setPosition(label->getPosition() + kPressOffset);
-    }
+    PaneSupport::showPressedLook(*this, name);
 }
 
 void CIntroScene::menuPressEnded(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        giveShadow(label);
-        label->setPosition(label->getPosition() - kPressOffset);
-    }
+    PaneSupport::showReleasedLook(*this, name);
 }
 
 void CIntroScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {

@@ -16,6 +16,7 @@
 #include "idle_battle/framework/SceneTool.h"
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
+#include "idle_battle/screens/PaneSupport.h"
 
 #include <charconv>
 
@@ -23,7 +24,6 @@ namespace {
 
 // The pause between a confirmation and the purchase it starts.
 constexpr float kPressDelay = 0.034f;
-const engine::Vec2 kPressOffset(2.0f, -2.0f);
 
 // Offer rows: price, amount, bonus ratio. Bonus and total are derived from them.
 struct ProductRow {
@@ -79,10 +79,6 @@ std::string withCommas(int value) {
     std::string out;
     __UsefulFunction::convertNumberToStringWithComma(value, out);
     return out;
-}
-
-void giveShadow(engine::Label* label) {
-    label->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(kPressOffset.x, kPressOffset.y), 0);
 }
 
 CPurchaseScene::Product makeProduct(const ProductRow& row) {
@@ -151,7 +147,7 @@ void CPurchaseScene::initProducts() {
 
 void CPurchaseScene::initLabels() {
     engine::Label* title = getLabel("title");
-    giveShadow(title);
+    PaneSupport::setBlackShadow(title, PaneSupport::kPressShadowOffset);
     title->setString(text("title_cash"));
     for (enStoreType store : {STORE_TYPE_CASH, STORE_TYPE_GOLD}) {
         for (int i = 0; i < kProductCount; ++i) {
@@ -366,15 +362,9 @@ void CPurchaseScene::procCallbackFromPopupScene() {
 }
 
 void CPurchaseScene::menuPressBegan(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        label->disableEffect(engine::LabelEffect::SHADOW);
-        label->setPosition(label->getPosition() + kPressOffset);
-    }
+    PaneSupport::showPressedLook(*this, name);
 }
 
 void CPurchaseScene::menuPressEnded(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        giveShadow(label);
-        label->setPosition(label->getPosition() - kPressOffset);
-    }
+    PaneSupport::showReleasedLook(*this, name);
 }
