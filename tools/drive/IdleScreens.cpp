@@ -1,5 +1,6 @@
 #include "drive/IdleScreens.h"
 
+#include "drive/IdleInventoryScreens.h"
 #include "drive/IdleShowcase.h"
 
 #include "app/CEnv.h"
@@ -149,7 +150,7 @@ CBasePopupScene* seededOfflineReward() {
 }
 
 std::vector<GameHost::Screen> makeIdleScreens() {
-    return {
+    std::vector<GameHost::Screen> screens = {
         idleShowcase(),
         idleBootScreen<CLogoScene>("CLogoScene", "logo", -1),
         idleBootScreen<CNoticeScene>("CNoticeScene", "notice", CLogoScene::kCrossFade),
@@ -179,6 +180,10 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
                          [] { return CRelicEnhancementScene::create(); }),
     };
+    for (GameHost::Screen& screen : inventoryPaneScreens()) {
+        screens.push_back(std::move(screen));
+    }
+    return screens;
 }
 
 } // namespace
