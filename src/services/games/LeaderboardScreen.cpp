@@ -40,6 +40,12 @@ void fitWidth(engine::Label* label, float width) {
     }
 }
 
+void nameNode(engine::Node* node, const std::string& name) {
+    if (node != nullptr) {
+        node->setName(name);
+    }
+}
+
 } // namespace
 
 LeaderboardScreen::LeaderboardScreen(ModalScreen::TextLookup texts) : _texts(std::move(texts)) {}
@@ -63,6 +69,7 @@ void LeaderboardScreen::presentLeaderboards(const std::vector<Leaderboard>& boar
         closed(false);
         return;
     }
+    _overlay->setName("leaderboard_screen");
     _closed = std::move(closed);
     // Taken down with its scene, it still counts as shown and closed.
     _overlay->onGone = [this] { finish(true); };
@@ -77,44 +84,60 @@ void LeaderboardScreen::presentLeaderboards(const std::vector<Leaderboard>& boar
     for (size_t i = 0; i < count && i < 2; ++i) {
         const float x =
             count > 1 ? 60 + columnWidth / 2 + static_cast<float>(i) * (columnWidth + 0) : kCardWidth / 2;
-        addBoard(card, boards[i], x, kCardHeight - 80, columnWidth - 20);
+        // A plain node at the card's origin, so that a board's rows can be found by name.
+        auto* column = engine::Node::create();
+        column->setName("board_" + std::to_string(i));
+        card->addChild(column, 1);
+        addBoard(column, boards[i], x, kCardHeight - 80, columnWidth - 20);
     }
     if (count == 0) {
-        ModalScreen::addLabel(card, ModalScreen::text(_texts, "UI_LEADERBOARD_EMPTY", "No scores yet"), 26,
-                              ModalScreen::kMutedInk, engine::Vec2(kCardWidth / 2, kCardHeight / 2),
-                              engine::Vec2(0.5f, 0.5f));
+        engine::Label* empty = ModalScreen::addLabel(
+            card, ModalScreen::text(_texts, "UI_LEADERBOARD_EMPTY", "No scores yet"), 26,
+            ModalScreen::kMutedInk, engine::Vec2(kCardWidth / 2, kCardHeight / 2), engine::Vec2(0.5f, 0.5f));
+        nameNode(empty, "text_empty");
     }
-    ModalScreen::addButton(card, ModalScreen::text(_texts, "UI_CLOSE", "Close"), true, engine::Size(240, 84),
-                           engine::Vec2(kCardWidth / 2, 70), [this] { close(); });
+    engine::ui::Button* closeButton =
+        ModalScreen::addButton(card, ModalScreen::text(_texts, "UI_CLOSE", "Close"), true,
+                               engine::Size(240, 84), engine::Vec2(kCardWidth / 2, 70), [this] { close(); });
+    nameNode(closeButton, "btn_close");
 }
 
-void LeaderboardScreen::addBoard(engine::Node* card, const Leaderboard& board, float centreX, float top,
+void LeaderboardScreen::addBoard(engine::Node* column, const Leaderboard& board, float centreX, float top,
                                  float width) {
-    ModalScreen::addLabel(card, boardTitle(board.id), 28, ModalScreen::kInk, engine::Vec2(centreX, top),
-                          engine::Vec2(0.5f, 0.5f));
+    nameNode(ModalScreen::addLabel(column, boardTitle(board.id), 28, ModalScreen::kInk,
+                                   engine::Vec2(centreX, top), engine::Vec2(0.5f, 0.5f)),
+             "text_title");
     const float left = centreX - width / 2;
     const float right = centreX + width / 2;
     if (board.entries.empty()) {
-        ModalScreen::addLabel(card, ModalScreen::text(_texts, "UI_LEADERBOARD_EMPTY", "No scores yet"), 24,
-                              ModalScreen::kMutedInk, engine::Vec2(centreX, top - 80),
-                              engine::Vec2(0.5f, 0.5f));
+        nameNode(ModalScreen::addLabel(
+                     column, ModalScreen::text(_texts, "UI_LEADERBOARD_EMPTY", "No scores yet"), 24,
+                     ModalScreen::kMutedInk, engine::Vec2(centreX, top - 80), engine::Vec2(0.5f, 0.5f)),
+                 "text_empty");
         return;
     }
     for (size_t row = 0; row < board.entries.size() && row < static_cast<size_t>(kMaxRows); ++row) {
         const LeaderboardEntry& entry = board.entries[row];
         const float y = top - 56 - static_cast<float>(row) * kRowHeight;
+        // Rows are named from 1, as their ranks are counted.
+        auto* line = engine::Node::create();
+        line->setName("row_" + std::to_string(row + 1));
+        column->addChild(line, 1);
         if (row % 2 == 0) {
             auto* shade = engine::LayerColor::create(kRowShade, width, kRowHeight - 4);
             shade->setPosition(engine::Vec2(left, y - (kRowHeight - 4) / 2));
-            card->addChild(shade, 1);
+            line->addChild(shade, 1);
         }
-        ModalScreen::addLabel(card, std::to_string(entry.rank), 24, ModalScreen::kInk,
-                              engine::Vec2(left + 16, y), engine::Vec2(0.0f, 0.5f));
-        engine::Label* score = ModalScreen::addLabel(card, std::to_string(entry.score), 24, ModalScreen::kInk,
+        nameNode(ModalScreen::addLabel(line, std::to_string(entry.rank), 24, ModalScreen::kInk,
+                                       engine::Vec2(left + 16, y), engine::Vec2(0.0f, 0.5f)),
+                 "text_rank");
+        engine::Label* score = ModalScreen::addLabel(line, std::to_string(entry.score), 24, ModalScreen::kInk,
                                                      engine::Vec2(right - 16, y), engine::Vec2(1.0f, 0.5f));
+        nameNode(score, "text_score");
         const std::string& name = entry.playerName.empty() ? entry.playerId : entry.playerName;
         engine::Label* nameLabel = ModalScreen::addLabel(
-            card, name, 24, ModalScreen::kInk, engine::Vec2(left + 70, y), engine::Vec2(0.0f, 0.5f));
+            line, name, 24, ModalScreen::kInk, engine::Vec2(left + 70, y), engine::Vec2(0.0f, 0.5f));
+        nameNode(nameLabel, "text_name");
         if (nameLabel != nullptr) {
             // The name gives way to the score.
             const float scoreWidth = score != nullptr ? score->getContentSize().width : 0.0f;

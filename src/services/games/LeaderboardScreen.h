@@ -33,7 +33,7 @@ public:
 
 private:
     void finish(bool shown);
-    void addBoard(engine::Node* card, const Leaderboard& board, float centreX, float top, float width);
+    void addBoard(engine::Node* column, const Leaderboard& board, float centreX, float top, float width);
     std::string boardTitle(const std::string& id) const;
 
     ModalScreen::TextLookup _texts;
