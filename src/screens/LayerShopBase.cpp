@@ -100,9 +100,10 @@ void LayerShopBase::onPurchaseSuccess(engine::Ref*) {
         return;
     }
     std::vector<RewardItemInfo> rewards;
-    const bool isSet =
-        ResourceManager::getInstance()->m_DataItemSetList->GetRandomItemInfo(row.itemIndex, rewards);
-    if (!isSet && rewards.empty()) {
+    // The row's item index is tried as an item-set key first; a draw that gives nothing grants the
+    // row's own item.
+    ResourceManager::getInstance()->m_DataItemSetList->GetRandomItemInfo(row.itemIndex, rewards);
+    if (rewards.empty()) {
         rewards.push_back(RewardItemInfo{row.itemIndex, row.itemAmount});
     }
     m_LastGranted.clear();
