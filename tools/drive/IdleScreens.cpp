@@ -15,6 +15,7 @@
 #include "idle_battle/scenes/CPrologueScene.h"
 #include "idle_battle/scenes/CPurchaseScene.h"
 #include "idle_battle/scenes/CVideoPlayerScene.h"
+#include "idle_battle/screens/CAchievementScene.h"
 #include "idle_battle/screens/CChaosPortalScene.h"
 #include "idle_battle/screens/CChaosResultScene.h"
 #include "idle_battle/screens/CCouponScene.h"
@@ -149,6 +150,18 @@ CBasePopupScene* seededOfflineReward() {
     return CDisconnectionRewardScene::create();
 }
 
+// A pane that the hub keeps hidden until one of its menus opens it: shown the way the hub shows it.
+template <typename T> bool openPane(CBasePopupScene& popup, std::string& error) {
+    auto* pane = dynamic_cast<T*>(&popup);
+    if (pane == nullptr) {
+        error = "the pane is not of its kind";
+        return false;
+    }
+    pane->close();
+    pane->open();
+    return true;
+}
+
 std::vector<GameHost::Screen> makeIdleScreens() {
     std::vector<GameHost::Screen> screens = {
         idleShowcase(),
@@ -176,6 +189,9 @@ std::vector<GameHost::Screen> makeIdleScreens() {
                          [] { return CItemDecompositionScene::create(); }),
         idlePopupOverHub("CDecompositionResultScene", "decomposition_result",
                          [] { return CDecompositionResultScene::create(); }),
+        idlePopupOverHub(
+            "CAchievementScene", "achievement", [] { return CAchievementScene::create(); }, -1,
+            openPane<CAchievementScene>),
         // Nothing in play opens the relic enhancement; the driver opens it over the hub.
         idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
                          [] { return CRelicEnhancementScene::create(); }),
