@@ -31,6 +31,8 @@ namespace {
 constexpr float kBarSpeedPerSecond = 70.0f;
 constexpr float kFullPercent = 100.0f;
 constexpr int kEditBoxMaxLength = 35;
+// Keeps the typed text and the hint clear of the frame's rounded left and right edges.
+constexpr float kEditBoxTextInset = 16.0f;
 const char* const kLoadingBarKey = "updateLoadingBar";
 
 constexpr int kTicketItem = 12;
@@ -52,6 +54,19 @@ void debugLog(DebugLogType level, const char* format, ...) {
     vsnprintf(line, sizeof(line), format, args);
     va_end(args);
     view->outputDebugString(level, SUB_DEBUG_LOG_FIREBASE, "%s", line);
+}
+
+// The box first takes its frame's whole size; it is narrowed by the inset on both sides, around the
+// same centre, so that its text starts inside the frame.
+void insetEditBoxText(UiEditBox& box) {
+    engine::Size size = box.getContentSize();
+    const float inset = std::min(kEditBoxTextInset, size.width / 4);
+    size.width -= 2 * inset;
+    engine::ui::TextStyle style = box.getTextStyle();
+    style.dimensions = size;
+    box.setTextStyle(style);
+    box.setContentSize(size);
+    box.setPositionX(box.getPositionX() + inset * (1 - 2 * box.getAnchorPoint().x));
 }
 
 void showFailure(const std::string& key, int code) {
@@ -119,6 +134,7 @@ void LayerLoginWithFirebase::SetupLayoutScene() {
             return nullptr;
         }
         UiEditBox* box = UiEditBox::create(frame);
+        insetEditBoxText(*box);
         if (font != nullptr) {
             box->setEditBoxFontStyle(font);
             font->removeFromParent();

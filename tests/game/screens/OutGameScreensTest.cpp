@@ -302,4 +302,21 @@ TEST_F(SignInScreen, ThePasswordBoxShowsItsHintReadableAndMasksWhatIsTyped) {
     EXPECT_EQ(password->getShownText(), hint);
 }
 
+TEST_F(SignInScreen, TheEditBoxesKeepTheirTextClearOfTheirFramesEdges) {
+    for (const char* group : {"node_email", "node_password"}) {
+        engine::Node* holder = login->getChildByName(group);
+        ASSERT_NE(holder, nullptr) << group;
+        engine::ui::EditBox* box = nullptr;
+        for (engine::Node* child : holder->getChildren()) {
+            box = box != nullptr ? box : dynamic_cast<engine::ui::EditBox*>(child);
+        }
+        ASSERT_NE(box, nullptr) << group;
+        const engine::Rect frame = holder->getChildByName("img_editbox_rect")->getBoundingBox();
+        const engine::Rect text = box->getBoundingBox();
+        EXPECT_GE(text.getMinX(), frame.getMinX() + 12) << group << ": the text starts inside the frame";
+        EXPECT_LE(text.getMaxX(), frame.getMaxX() - 12) << group;
+        EXPECT_FLOAT_EQ(text.getMidX(), frame.getMidX()) << group;
+    }
+}
+
 } // namespace
