@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ class SpriteFrame;
 
 class CAlmightyMenu;
 class EnemyDetail;
+
+// What a dropped item is; it picks the item's picture and drawing order.
+enum enDroppedItemKind : int {
+    DROPPED_ITEM_GOLD = 0,
+    DROPPED_ITEM_CASH = 1,
+    DROPPED_ITEM_CHAOS_STONE = 2,
+    DROPPED_ITEM_RELIC = 3,
+    DROPPED_ITEM_EQUIPMENT = 4,
+};
 
 // One item on or above the field: a menu over its picture, whose number in its name is the item's
 // index in the layer's list, and the actions that drop it and pick it up.
@@ -30,6 +40,7 @@ struct DroppedItem {
     engine::Action* secondDropAction = nullptr;
     engine::Action* pickupAction = nullptr;
     engine::Vec2 dropPosition;
+    enDroppedItemKind kind = DROPPED_ITEM_GOLD;
 };
 
 // The battle layer of the idle-battle hub that shows loot falling from defeated enemies: reserved
@@ -73,8 +84,9 @@ public:
     void setItemDetails(DroppedItem*) {}
     void setGold(EnemyDetail*, DroppedItem*) {}
 
-    // Files an item under the next index; its menu's name must carry that index.
-    void addDroppedItem(DroppedItem* item) { _droppedItems.push_back(item); }
+    // Makes an item of that kind (equipment picks its picture by equipmentPicture), hidden until it
+    // drops, and files it under the next index. Null when the layout has no picture for it.
+    DroppedItem* createDroppedItem(enDroppedItemKind kind, int equipmentPicture);
     const std::vector<DroppedItem*>& getDroppedItems() const { return _droppedItems; }
     size_t getQueuedItemCount() const { return _dropQueue.size(); }
     engine::SpriteFrame* getItemFrame(size_t index) const;
@@ -92,6 +104,9 @@ protected:
 
 private:
     int readZOrder(const char* key) const;
+    engine::SpriteFrame* frameFor(enDroppedItemKind kind, int equipmentPicture) const;
+    int zOrderFor(enDroppedItemKind kind) const;
+    void makeItemActions(DroppedItem& item);
 
     engine::SpriteFrame* _goldFrame = nullptr;
     engine::SpriteFrame* _cashFrame = nullptr;
@@ -99,6 +114,8 @@ private:
     engine::SpriteFrame* _relicFrame = nullptr;
     std::vector<engine::SpriteFrame*> _itemFrames;
     std::vector<DroppedItem*> _droppedItems;
+    // The items this layer made; their menus belong to the scene.
+    std::vector<std::unique_ptr<DroppedItem>> _ownedItems;
     std::deque<DroppedItem*> _dropQueue;
     float _dropInterval = kDropInterval;
     std::array<int, kCharacterCount> _characterOptions{};

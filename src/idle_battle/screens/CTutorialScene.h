@@ -20,7 +20,7 @@ class Texture2D;
 
 class CAlmightyMenu;
 class CGameStatus;
-class CSpriteAnimation;
+class CsbPlayer;
 class GameDetails;
 
 // The steps of one view of a tutorial; every list holds one entry per step.
@@ -97,7 +97,7 @@ public:
     int32_t getPageNumber() const { return _pageNumber; }
     int32_t getFingerToken() const { return _fingerToken; }
     const TutorialDetails* getTutorial(enTutorialType type) const;
-    CAlmightyMenu* getFakeTouchMenu() const { return _fakeTouchMenu.get(); }
+    CAlmightyMenu* getFakeTouchMenu() const { return _fakeTouchMenu; }
 
 protected:
     CTutorialScene();
@@ -110,6 +110,8 @@ private:
     void showPageLabel();
     void setMenuEnabled(const char* name, bool enabled);
     void askQuestion(const std::string& key);
+    void setPopupResult(const std::string& command);
+    void readTutorial(enTutorialType type);
 
     static enTutorialType _curTutorialType;
     static int32_t _firstViewIndex;
@@ -126,11 +128,12 @@ private:
     int32_t _viewIndex = 0;
     int32_t _stepIndex = -1;
     bool _isSelectionMode = false;
-    std::unique_ptr<CAlmightyMenu> _fakeTouchMenu;
+    // Filed with the scene's menus, which delete it.
+    CAlmightyMenu* _fakeTouchMenu = nullptr;
     int32_t _pageNumber = 0;
     int32_t _fingerToken = 0;
     engine::Sprite* _navigatorBg = nullptr;
-    CSpriteAnimation* _finger = nullptr;
+    CsbPlayer* _finger = nullptr;
     engine::Vec2 _viewOrigin;
     // "prev", "home", "next", "navi_title", "page" relative to the navigator.
     std::array<engine::Vec2, 5> _navigatorOffsets{};
