@@ -158,8 +158,6 @@ CBasePopupScene* seededOfflineReward() {
     return CDisconnectionRewardScene::create();
 }
 
-// --- the battle layers of the hub and the tutorial viewer --------------------------------------------
-
 // A pane that the hub keeps hidden until one of its menus opens it: shown the way the hub shows it.
 template <typename T> bool openPane(CBasePopupScene& popup, std::string& error) {
     auto* pane = dynamic_cast<T*>(&popup);
@@ -169,6 +167,102 @@ template <typename T> bool openPane(CBasePopupScene& popup, std::string& error) 
     }
     pane->close();
     pane->open();
+    return true;
+}
+
+// --- the battle layers of the hub and the tutorial viewer --------------------------------------------
+
+// Over the showcase no hub runs the layers' frames, so the entry does.
+void runFrames(CBasePopupScene& layer) {
+    layer.scheduleUpdate();
+}
+
+bool seedEnemies(CBasePopupScene& popup, std::string& error) {
+    auto* enemies = dynamic_cast<CEnemyScene*>(&popup);
+    if (enemies == nullptr) {
+        error = "no enemy layer";
+        return false;
+    }
+    CEnv::getInstance()->initPreparedBigInteger();
+    CEnv::getInstance()->getPreparedBigInteger()->init();
+    int count = 0;
+    int position = 0;
+    enemies->resetEnemyLineup(count, position);
+    enemies->addNormalEnemyToLineup(3, ENEMY_TYPE_NONE);
+    enemies->addNormalEnemyToLineup(3, ENEMY_TYPE_NONE);
+    enemies->addEliteEnemyToLineup(1);
+    enemies->addBossEnemyToLineup(1);
+    enemies->setDeparturePosition(engine::Vec2(1210.0f, 360.0f));
+    enemies->setDestinationPosition(engine::Vec2(420.0f, 360.0f));
+    return true;
+}
+
+bool seedSkills(CBasePopupScene& popup, std::string& error) {
+    auto* skills = dynamic_cast<CSkillScene*>(&popup);
+    GameDetails* details = CEnv::getInstance()->getGameStatus()->_gameDetails.get();
+    if (skills == nullptr || details == nullptr) {
+        error = "no skill layer";
+        return false;
+    }
+    skills->setFirstAdsSkillPosition(engine::Vec2(60.0f, 640.0f));
+    // Two boosts granted, as the ad offer grants them.
+    details->adsSkills[0] = {true, 125.0f, 0.3f};
+    details->adsSkills[2] = {true, 8.0f, 0.5f};
+    runFrames(popup);
+    return true;
+}
+
+bool seedTexts(CBasePopupScene& popup, std::string& error) {
+    auto* texts = dynamic_cast<CTextPopupScene*>(&popup);
+    if (texts == nullptr) {
+        error = "no centre-text layer";
+        return false;
+    }
+    texts->showStageClearText();
+    return true;
+}
+
+bool seedDroppedItems(CBasePopupScene& popup, std::string& error) {
+    auto* items = dynamic_cast<CDroppedItemScene*>(&popup);
+    if (items == nullptr) {
+        error = "no dropped-items layer";
+        return false;
+    }
+    const std::pair<enDroppedItemKind, int> loot[] = {
+        {DROPPED_ITEM_GOLD, -1},  {DROPPED_ITEM_CASH, -1},     {DROPPED_ITEM_CHAOS_STONE, -1},
+        {DROPPED_ITEM_RELIC, -1}, {DROPPED_ITEM_EQUIPMENT, 0}, {DROPPED_ITEM_EQUIPMENT, 2}};
+    float x = 520.0f;
+    for (const auto& [kind, picture] : loot) {
+        if (DroppedItem* item = items->createDroppedItem(kind, picture)) {
+            items->reserveItemToDrop(item, engine::Vec2(x, 300.0f));
+        }
+        x += 110.0f;
+    }
+    runFrames(popup);
+    return true;
+}
+
+bool seedCharacters(CBasePopupScene& popup, std::string& error) {
+    auto* characters = dynamic_cast<CCharacterScene*>(&popup);
+    GameDetails* details = CEnv::getInstance()->getGameStatus()->_gameDetails.get();
+    if (characters == nullptr || details == nullptr) {
+        error = "no character layer";
+        return false;
+    }
+    characters->createCharacters(engine::Vec2(200.0f, 360.0f));
+    // The five heroes take part, each on its own attack rhythm.
+    for (CharacterDetail* detail : details->common.characters) {
+        detail->attackState = CharacterDetail::ATTACK_STATE_CHARGING;
+        detail->attackDelay = 1.2f + 0.3f * static_cast<float>(detail->index);
+        detail->remainedDelay = detail->attackDelay;
+        detail->attackPeriod = 0.5f;
+        detail->shotTime = 0.2f;
+        detail->tapReduction = 0.2f;
+        if (CCharacter* character = characters->getCharacter(static_cast<enCharacterType>(detail->index))) {
+            character->appear();
+        }
+    }
+    runFrames(popup);
     return true;
 }
 
@@ -205,181 +299,49 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         // Nothing in play opens the relic enhancement; the driver opens it over the hub.
         idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
                          [] { return CRelicEnhancementScene::create(); }),
+        idlePopupOverHub(
+            "CEnemyScene", "enemy", [] { return CEnemyScene::create(); }, -1, seedEnemies),
+        idlePopupOverHub(
+            "CSkillScene", "skill", [] { return CSkillScene::create(); }, -1, seedSkills),
+        idlePopupOverHub(
+            "CTextPopupScene", "text_popup", [] { return CTextPopupScene::create(); }, -1, seedTexts),
+        idlePopupOverHub(
+            "CDroppedItemScene", "dropped_item", [] { return CDroppedItemScene::create(); }, -1,
+            seedDroppedItems),
+        idlePopupOverHub(
+            "CCharacterScene", "character", [] { return CCharacterScene::create(); }, -1, seedCharacters),
+        idlePopupOverHub("CTutorialScene", "tutorial",
+                         [] {
+                             CTutorialScene::setTutorial(TUTORIAL_TYPE_NONE, 0, -1);
+                             return CTutorialScene::create();
+                         }),
     };
     for (GameHost::Screen& screen : inventoryPaneScreens()) {
         screens.push_back(std::move(screen));
-        // Over the showcase no hub runs the layers' frames, so the entry does.
-        void runFrames(CBasePopupScene & layer) {
-            layer.scheduleUpdate();
-        }
-
-        bool seedEnemies(CBasePopupScene & popup, std::string & error) {
-            auto* enemies = dynamic_cast<CEnemyScene*>(&popup);
-            if (enemies == nullptr) {
-                error = "no enemy layer";
-                return false;
-            }
-            CEnv::getInstance()->initPreparedBigInteger();
-            CEnv::getInstance()->getPreparedBigInteger()->init();
-            int count = 0;
-            int position = 0;
-            enemies->resetEnemyLineup(count, position);
-            enemies->addNormalEnemyToLineup(3, ENEMY_TYPE_NONE);
-            enemies->addNormalEnemyToLineup(3, ENEMY_TYPE_NONE);
-            enemies->addEliteEnemyToLineup(1);
-            enemies->addBossEnemyToLineup(1);
-            enemies->setDeparturePosition(engine::Vec2(1210.0f, 360.0f));
-            enemies->setDestinationPosition(engine::Vec2(420.0f, 360.0f));
-            return true;
-        }
-
-        bool seedSkills(CBasePopupScene & popup, std::string & error) {
-            auto* skills = dynamic_cast<CSkillScene*>(&popup);
-            GameDetails* details = CEnv::getInstance()->getGameStatus()->_gameDetails.get();
-            if (skills == nullptr || details == nullptr) {
-                error = "no skill layer";
-                return false;
-            }
-            skills->setFirstAdsSkillPosition(engine::Vec2(60.0f, 640.0f));
-            // Two boosts granted, as the ad offer grants them.
-            details->adsSkills[0] = {true, 125.0f, 0.3f};
-            details->adsSkills[2] = {true, 8.0f, 0.5f};
-            runFrames(popup);
-            return true;
-        }
-
-        bool seedTexts(CBasePopupScene & popup, std::string & error) {
-            auto* texts = dynamic_cast<CTextPopupScene*>(&popup);
-            if (texts == nullptr) {
-                error = "no centre-text layer";
-                return false;
-            }
-            texts->showStageClearText();
-            return true;
-        }
-
-        bool seedDroppedItems(CBasePopupScene & popup, std::string & error) {
-            auto* items = dynamic_cast<CDroppedItemScene*>(&popup);
-            if (items == nullptr) {
-                error = "no dropped-items layer";
-                return false;
-            }
-            const std::pair<enDroppedItemKind, int> loot[] = {
-                {DROPPED_ITEM_GOLD, -1},  {DROPPED_ITEM_CASH, -1},     {DROPPED_ITEM_CHAOS_STONE, -1},
-                {DROPPED_ITEM_RELIC, -1}, {DROPPED_ITEM_EQUIPMENT, 0}, {DROPPED_ITEM_EQUIPMENT, 2}};
-            float x = 520.0f;
-            for (const auto& [kind, picture] : loot) {
-                if (DroppedItem* item = items->createDroppedItem(kind, picture)) {
-                    items->reserveItemToDrop(item, engine::Vec2(x, 300.0f));
-                }
-                x += 110.0f;
-            }
-            runFrames(popup);
-            return true;
-        }
-
-        bool seedCharacters(CBasePopupScene & popup, std::string & error) {
-            auto* characters = dynamic_cast<CCharacterScene*>(&popup);
-            GameDetails* details = CEnv::getInstance()->getGameStatus()->_gameDetails.get();
-            if (characters == nullptr || details == nullptr) {
-                error = "no character layer";
-                return false;
-            }
-            characters->createCharacters(engine::Vec2(200.0f, 360.0f));
-            // The five heroes take part, each on its own attack rhythm.
-            for (CharacterDetail* detail : details->common.characters) {
-                detail->attackState = CharacterDetail::ATTACK_STATE_CHARGING;
-                detail->attackDelay = 1.2f + 0.3f * static_cast<float>(detail->index);
-                detail->remainedDelay = detail->attackDelay;
-                detail->attackPeriod = 0.5f;
-                detail->shotTime = 0.2f;
-                detail->tapReduction = 0.2f;
-                if (CCharacter* character =
-                        characters->getCharacter(static_cast<enCharacterType>(detail->index))) {
-                    character->appear();
-                }
-            }
-            runFrames(popup);
-            return true;
-        }
-
-        std::vector<GameHost::Screen> makeIdleScreens() {
-            std::vector<GameHost::Screen> screens = {
-                idleShowcase(),
-                idleBootScreen<CLogoScene>("CLogoScene", "logo", -1),
-                idleBootScreen<CNoticeScene>("CNoticeScene", "notice", CLogoScene::kCrossFade),
-                idleBootScreen<CPrologueScene>("CPrologueScene", "prologue", CLogoScene::kCrossFade),
-                idleBootScreen<CIntroScene>("CIntroScene", "intro", CLogoScene::kCrossFade),
-                idlePopupOverShowcase("CLanguageSelectionScene", "language_selection",
-                                      [] { return CLanguageSelectionScene::create(); }),
-                idleVideoPlayer(),
-                idlePopupOverHub("CPurchaseScene", CPurchaseScene::kRecordName,
-                                 [] { return CPurchaseScene::create(); }),
-                idlePopupOverHub("CChaosPortalScene", "chaos_portal",
-                                 [] { return CChaosPortalScene::create(); }),
-                idlePopupOverHub("CChaosResultScene", "chaos_result", seededChaosResult),
-                idlePopupOverHub("CDisconnectionRewardScene", "disconnection_reward", seededOfflineReward),
-                idlePopupOverHub("CPreloadedResourceScene", "preloaded_resource",
-                                 [] { return CPreloadedResourceScene::create(); }),
-                idlePopupOverHub("CUnlockRelicSlotScene", "unlock_relic_slot",
-                                 [] {
-                                     CUnlockRelicSlotScene::setTargetSlotIndex(2);
-                                     return CUnlockRelicSlotScene::create();
-                                 }),
-                idlePopupOverShowcase("CCouponScene", "coupon", [] { return CCouponScene::create(); }),
-                idlePopupOverHub("CItemDecompositionScene", "item_decomposition",
-                                 [] { return CItemDecompositionScene::create(); }),
-                idlePopupOverHub("CDecompositionResultScene", "decomposition_result",
-                                 [] { return CDecompositionResultScene::create(); }),
-                // Nothing in play opens the relic enhancement; the driver opens it over the hub.
-                idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
-                                 [] { return CRelicEnhancementScene::create(); }),
-                idlePopupOverHub(
-                    "CEnemyScene", "enemy", [] { return CEnemyScene::create(); }, -1, seedEnemies),
-                idlePopupOverHub(
-                    "CSkillScene", "skill", [] { return CSkillScene::create(); }, -1, seedSkills),
-                idlePopupOverHub(
-                    "CTextPopupScene", "text_popup", [] { return CTextPopupScene::create(); }, -1, seedTexts),
-                idlePopupOverHub(
-                    "CDroppedItemScene", "dropped_item", [] { return CDroppedItemScene::create(); }, -1,
-                    seedDroppedItems),
-                idlePopupOverHub(
-                    "CCharacterScene", "character", [] { return CCharacterScene::create(); }, -1,
-                    seedCharacters),
-                idlePopupOverHub("CTutorialScene", "tutorial",
-                                 [] {
-                                     CTutorialScene::setTutorial(TUTORIAL_TYPE_NONE, 0, -1);
-                                     return CTutorialScene::create();
-                                 }),
-            };
-            for (GameHost::Screen& screen : inventoryPaneScreens()) {
-                screens.push_back(std::move(screen));
-            }
-            return screens;
-        }
-
-    } // namespace
-
-    const std::vector<GameHost::Screen>& idleScreens() {
-        static const std::vector<GameHost::Screen> screens = makeIdleScreens();
-        return screens;
     }
+    return screens;
+}
 
-    GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::string& sceneName,
-                                           CBasePopupScene::PopupFactory factory, int zOrder,
-                                           IdlePopupReady ready) {
-        return {name, [sceneName, factory, zOrder, ready](GameHost& host, std::string& error) {
-                    return openShowcase(host, error) &&
-                           showIdlePopup(host, runningScreen<IdleShowcase>(), sceneName, factory, zOrder,
-                                         ready, error);
-                }};
-    }
+} // namespace
 
-    GameHost::Screen idlePopupOverHub(const std::string& name, const std::string& sceneName,
-                                      CBasePopupScene::PopupFactory factory, int zOrder,
-                                      IdlePopupReady ready) {
-        // The hub is not among the screens yet; until it is, its popups open over the showcase.
-        return idlePopupOverShowcase(name, sceneName, std::move(factory), zOrder, std::move(ready));
-    }
+const std::vector<GameHost::Screen>& idleScreens() {
+    static const std::vector<GameHost::Screen> screens = makeIdleScreens();
+    return screens;
+}
+
+GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::string& sceneName,
+                                       CBasePopupScene::PopupFactory factory, int zOrder,
+                                       IdlePopupReady ready) {
+    return {name, [sceneName, factory, zOrder, ready](GameHost& host, std::string& error) {
+                return openShowcase(host, error) && showIdlePopup(host, runningScreen<IdleShowcase>(),
+                                                                  sceneName, factory, zOrder, ready, error);
+            }};
+}
+
+GameHost::Screen idlePopupOverHub(const std::string& name, const std::string& sceneName,
+                                  CBasePopupScene::PopupFactory factory, int zOrder, IdlePopupReady ready) {
+    // The hub is not among the screens yet; until it is, its popups open over the showcase.
+    return idlePopupOverShowcase(name, sceneName, std::move(factory), zOrder, std::move(ready));
+}
 
 } // namespace drive
