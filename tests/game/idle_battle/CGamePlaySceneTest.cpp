@@ -46,8 +46,11 @@ protected:
         hub = CGamePlayScene::create();
         ASSERT_NE(hub, nullptr);
         scene->addChild(hub);
-        // The set-up runs 0.1 s after the hub came in; the battle starts 3 s after that.
-        frames(200);
+        // The set-up runs 0.1 s after the hub came in; the battle starts 3 s after that. The hub's
+        // own step is stopped as soon as the battle starts, so that each test begins on its timers.
+        for (int i = 0; i < 400 && !hub->isGameStarted(); ++i) {
+            frames(1);
+        }
         ASSERT_TRUE(hub->isGameStarted());
         hub->unscheduleUpdate();
         details().isEnemyHpChanged = false;
@@ -61,14 +64,15 @@ protected:
         IdleSceneTest::TearDown();
     }
 
-    template <class T> bool hasChild() const {
+    template <class T> T* childOf() const {
         for (engine::Node* child : hub->getChildren()) {
-            if (dynamic_cast<T*>(child) != nullptr) {
-                return true;
+            if (auto* found = dynamic_cast<T*>(child)) {
+                return found;
             }
         }
-        return false;
+        return nullptr;
     }
+    template <class T> bool hasChild() const { return childOf<T>() != nullptr; }
     static GameDetails& details() { return *CEnv::getInstance()->getGameStatus()->_gameDetails; }
     static CGameStatus& status() { return *CEnv::getInstance()->getGameStatus(); }
     static CGPGBridge* bridge() { return CSingletonBase<CGPGBridge>::getInstance(); }
@@ -187,7 +191,7 @@ TEST_F(CGamePlaySceneTest, AnOverfullGaugeFillsTheBarButPutsItsMarkerPastTheEnd)
     d.chaosGauge = 150.0f;
     hub->updateChaosGage();
     const float beyond = hub->getSprite("chaos_gage_indicator")->getPosition().x;
-    EXPECT_NEAR(beyond - half, half - start, 0.01f);
+    EXPECT_NEAR(beyond - half, 2.0f * (half - start), 0.01f) << "50% to 150% is twice 0% to 50%";
     EXPECT_FLOAT_EQ(hub->getProgressTimer("chaos_gage_progress")->getTimer()->getPercentage(), 100.0f);
     EXPECT_TRUE(d.isChaosGaugeFull);
     EXPECT_EQ(d.common.stageSequence, sequence + 1);
@@ -242,7 +246,8 @@ TEST_F(CGamePlaySceneTest, EnchantingAsksForAnItemOnlyWhenThePaneHasNoneSelected
     EXPECT_FALSE(hub->getMenu("inven_main_menu")->isVisible());
     EXPECT_TRUE(hasChild<CMessageBoxScene>());
     EXPECT_EQ(result().questionKey, "need_select_item");
-    EXPECT_EQ(CMessageBoxScene::getText(), "Select an item to enchant first.");
+    // The box takes its text when it is built.
+    EXPECT_EQ(childOf<CMessageBoxScene>()->getLabel("text")->getString(), "Select an item to enchant first.");
     // Its "ok" gives the inventory's controls back.
     report("message_box_ok", "ok", 0);
     EXPECT_TRUE(hub->getMenu("inven_main_menu")->isVisible());
@@ -298,7 +303,8 @@ TEST_F(CGamePlaySceneTest, PausingWithoutAFlightStopsTheCountdownAndLocksNothing
 
 TEST_F(CGamePlaySceneTest, TooltipsAndSlotMarkers) {
     // Under one second a tooltip still fades in and out, with no hold between.
-    hub->showInvenTooltip("sort", 0.2f);
+    hub->showInvenTooltip("no_empty_slot_in_inven", 0.2f);
+    EXPECT_EQ(hub->getLabel("inven_tooltip")->getString(), "The bag has no free slot");
     frames(18);
     EXPECT_TRUE(hub->getScale9Sprite("inven_tooltip_bg")->isVisible());
     EXPECT_EQ(hub->getScale9Sprite("inven_tooltip_bg")->getOpacity(), 255);
