@@ -29,9 +29,11 @@
 #include "idle_battle/screens/CItemDecompositionScene.h"
 #include "idle_battle/screens/CPreloadedResourceScene.h"
 #include "idle_battle/screens/CRelicEnhancementScene.h"
+#include "idle_battle/screens/CRepeatQuestScene.h"
 #include "idle_battle/screens/CSkillScene.h"
 #include "idle_battle/screens/CTextPopupScene.h"
 #include "idle_battle/screens/CTutorialScene.h"
+#include "idle_battle/screens/CUnityAdsScene.h"
 #include "idle_battle/screens/CUnlockRelicSlotScene.h"
 
 namespace drive {
@@ -266,6 +268,30 @@ bool seedCharacters(CBasePopupScene& popup, std::string& error) {
     return true;
 }
 
+// Two boosts idle, two running: the offer is one of the idle two.
+CBasePopupScene* seededAdsOffer() {
+    if (GameDetails* details = gameDetails()) {
+        const float remained[ADS_SKILL_COUNT] = {0.0f, 120.0f, 0.0f, 30.0f};
+        for (int skill = 0; skill < ADS_SKILL_COUNT; ++skill) {
+            details->adsSkills[static_cast<size_t>(skill)].remainedTime = remained[skill];
+        }
+    }
+    return CUnityAdsScene::create();
+}
+
+// Four of ten stage clears done, paid in cash.
+bool seedRepeatQuest(CBasePopupScene& popup, std::string& error) {
+    auto* quest = dynamic_cast<CRepeatQuestScene*>(&popup);
+    if (quest == nullptr) {
+        error = "the repeat quest did not open";
+        return false;
+    }
+    quest->setQuest(REPEAT_QUEST_STAGE_CLEARED, 10, CRepeatQuestScene::REWARD_TYPE_WHOLE_NUMBER, 50);
+    quest->updateUI(true);
+    quest->setQuestData(REPEAT_QUEST_STAGE_CLEARED, 4, false, false);
+    return true;
+}
+
 std::vector<GameHost::Screen> makeIdleScreens() {
     std::vector<GameHost::Screen> screens = {
         idleShowcase(),
@@ -288,6 +314,10 @@ std::vector<GameHost::Screen> makeIdleScreens() {
                              CUnlockRelicSlotScene::setTargetSlotIndex(2);
                              return CUnlockRelicSlotScene::create();
                          }),
+        idlePopupOverHub(
+            "CRepeatQuestScene", "repeat_quest", [] { return CRepeatQuestScene::create(); }, -1,
+            seedRepeatQuest),
+        idlePopupOverHub("CUnityAdsScene", "unity_ads", seededAdsOffer),
         idlePopupOverShowcase("CCouponScene", "coupon", [] { return CCouponScene::create(); }),
         idlePopupOverHub("CItemDecompositionScene", "item_decomposition",
                          [] { return CItemDecompositionScene::create(); }),

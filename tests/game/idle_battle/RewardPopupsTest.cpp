@@ -14,6 +14,8 @@
 #include "idle_battle/screens/CCouponScene.h"
 #include "idle_battle/screens/CDisconnectionRewardScene.h"
 #include "idle_battle/screens/CPreloadedResourceScene.h"
+#include "idle_battle/screens/CRepeatQuestScene.h"
+#include "idle_battle/screens/CUnityAdsScene.h"
 #include "idle_battle/screens/CUnlockRelicSlotScene.h"
 
 #include <string>
@@ -220,6 +222,61 @@ TEST_F(RewardPopupsTest, OfflineRewardOkClosesOnce) {
     EXPECT_EQ(callbacks("disconnection_reward:ok"), 1);
 }
 
+TEST_F(RewardPopupsTest, RepeatQuestProgressStopsAtItsTargetAndIgnoresOtherReports) {
+    auto* quest = show<CRepeatQuestScene>("repeat_quest");
+    ASSERT_NE(quest, nullptr);
+    quest->setQuest(REPEAT_QUEST_STAGE_CLEARED, 5, CRepeatQuestScene::REWARD_TYPE_WHOLE_NUMBER, 30);
+    quest->updateUI(true);
+    quest->setQuestData(REPEAT_QUEST_STAGE_CLEARED, 3, false, false);
+    quest->setQuestData(REPEAT_QUEST_STAGE_CLEARED, 2, false, true); // lower in set mode: no change
+    EXPECT_EQ(quest->getProgress(), 3);
+    quest->setQuestData(REPEAT_QUEST_ADS_OPENED, 1, false, false);
+    EXPECT_EQ(quest->getProgress(), 3);
+    EXPECT_EQ(text(quest, "progress"), "3/5");
+    quest->setQuestData(REPEAT_QUEST_STAGE_CLEARED, 4, false, false);
+    EXPECT_EQ(quest->getProgress(), 5);
+    quest->setQuestData(REPEAT_QUEST_STAGE_CLEARED, 4, false, false);
+    EXPECT_EQ(text(quest, "progress"), "5/5");
+    // Complete: "get_rewards" waits and nothing fades.
+    EXPECT_TRUE(quest->getMenu("get_rewards")->isVisible());
+    EXPECT_FALSE(quest->getMenu("close_ui")->isVisible());
+    EXPECT_EQ(quest->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(RewardPopupsTest, AnOpenRepeatQuestFadesAndCollapsesToItsOpenButton) {
+    auto* quest = show<CRepeatQuestScene>("repeat_quest");
+    ASSERT_NE(quest, nullptr);
+    quest->setQuest(REPEAT_QUEST_STAGE_CLEARED, 5, CRepeatQuestScene::REWARD_TYPE_BIG_NUMBER, 1500);
+    quest->updateUI(true);
+    EXPECT_TRUE(quest->getMenu("close_ui")->isVisible());
+    EXPECT_FALSE(quest->getMenu("open_ui")->isVisible());
+    frames(60 * 4 + 10);
+    EXPECT_TRUE(quest->getMenu("open_ui")->isVisible());
+    EXPECT_FALSE(quest->getMenu("close_ui")->isVisible());
+    EXPECT_EQ(quest->getLabel("title")->getDisplayedOpacity(), 0);
+    quest->procMenu("open_ui");
+    EXPECT_EQ(quest->getLabel("title")->getDisplayedOpacity(), 255);
+}
+
+TEST_F(RewardPopupsTest, RepeatQuestTakesTouchesOnlyInItsAreaAndReturnsFromChaosMode) {
+    auto* quest = show<CRepeatQuestScene>("repeat_quest");
+    ASSERT_NE(quest, nullptr);
+    const engine::Vec2 openAt = quest->getMenu("open_ui")->getPosition();
+    const engine::Vec2 titleAt = quest->getLabel("title")->getPosition();
+    quest->setChaosMode(true);
+    EXPECT_FLOAT_EQ(quest->getMenu("open_ui")->getPosition().y, openAt.y - 40.0f);
+    quest->setChaosMode(false);
+    EXPECT_EQ(quest->getMenu("open_ui")->getPosition(), openAt);
+    EXPECT_EQ(quest->getLabel("title")->getPosition(), titleAt);
+    // The area is the collect button's, which "open_ui" shares; outside it a press reaches nothing.
+    quest->setTouchRect(engine::Rect(0, 0, 10, 10));
+    press(quest, "open_ui");
+    EXPECT_TRUE(quest->getMenu("open_ui")->isVisible());
+    quest->setTouchRect(quest->getMenu("open_ui")->getBoundingBox());
+    press(quest, "open_ui");
+    EXPECT_FALSE(quest->getMenu("open_ui")->isVisible());
+}
+
 TEST_F(RewardPopupsTest, PreloadedPicturesAnswerNullForWhatTheTablesLack) {
     CPreloadedResourceScene* pictures = CPreloadedResourceScene::create();
     ASSERT_NE(pictures, nullptr);
@@ -253,6 +310,37 @@ TEST_F(RewardPopupsTest, RelicSlotUnlockKeepsItsSlotUntilItCloses) {
     frames(2);
     EXPECT_EQ(CUnlockRelicSlotScene::getTargetSlotIndex(), CUnlockRelicSlotScene::kNoSlot);
     EXPECT_EQ(callbacks("unlock_relic_slot:close"), 1);
+}
+
+TEST_F(RewardPopupsTest, TheAdOfferPicksAnIdleSkillOrTheOneClosestToRunningOut) {
+    using Candidates = std::vector<int>;
+    EXPECT_EQ(CUnityAdsScene::offerCandidates({5.0f, 0.0f, 3.0f, -1.0f}), (Candidates{1, 3}));
+    EXPECT_EQ(CUnityAdsScene::offerCandidates({5.0f, 2.0f, 2.0f, 9.0f}), (Candidates{1}));
+    EXPECT_EQ(CUnityAdsScene::offerCandidates({1e8f, 9999999.0f, 1e9f, 1e8f}),
+              (Candidates{CUnityAdsScene::kAllSkillsRunning}));
+}
+
+TEST_F(RewardPopupsTest, TheAdOfferCountsItsOpeningAndItsCloseReportsToTheHub) {
+    CRepeatQuestScene* quest = CRepeatQuestScene::create();
+    ASSERT_NE(quest, nullptr);
+    quest->setQuest(REPEAT_QUEST_ADS_OPENED, 3, CRepeatQuestScene::REWARD_TYPE_NONE, 0);
+    details().repeatQuestScene = quest;
+    for (GameDetails::AdsSkill& skill : details().adsSkills) {
+        skill.remainedTime = 1e9f;
+    }
+    auto* offer = show<CUnityAdsScene>("unity_ads");
+    details().repeatQuestScene = nullptr;
+    ASSERT_NE(offer, nullptr);
+    engine::RefPtr<CUnityAdsScene> kept(offer);
+    EXPECT_EQ(quest->getProgress(), 1);
+    EXPECT_EQ(offer->getOfferedAdsSkill(), CUnityAdsScene::kAllSkillsRunning);
+    EXPECT_NE(text(offer, "right_ads_skill"), "");
+    press(offer, "close");
+    EXPECT_TRUE(offer->getMenu("show_ads")->isLocked());
+    press(offer, "show_ads");
+    frames(60 * 4);
+    EXPECT_EQ(callbacks("unity_ads:close"), 1);
+    EXPECT_EQ(offer->getParent(), nullptr);
 }
 
 TEST_F(RewardPopupsTest, ACouponCodeKeepsTwelveWholeCharacters) {
