@@ -26,10 +26,12 @@
 #include "idle_battle/screens/CDisconnectionRewardScene.h"
 #include "idle_battle/screens/CDroppedItemScene.h"
 #include "idle_battle/screens/CEnemyScene.h"
+#include "idle_battle/screens/CEnhancementScene.h"
 #include "idle_battle/screens/CItemDecompositionScene.h"
 #include "idle_battle/screens/CPreloadedResourceScene.h"
 #include "idle_battle/screens/CRelicEnhancementScene.h"
 #include "idle_battle/screens/CRepeatQuestScene.h"
+#include "idle_battle/screens/CSettingsScene.h"
 #include "idle_battle/screens/CSkillScene.h"
 #include "idle_battle/screens/CTextPopupScene.h"
 #include "idle_battle/screens/CTutorialScene.h"
@@ -326,6 +328,12 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idlePopupOverHub(
             "CAchievementScene", "achievement", [] { return CAchievementScene::create(); }, -1,
             openPane<CAchievementScene>),
+        idlePopupOverHub(
+            "CSettingsScene", CSettingsScene::kRecordName, [] { return CSettingsScene::create(); }, -1,
+            openPane<CSettingsScene>),
+        idlePopupOverHub(
+            "CEnhancementScene", CEnhancementScene::kRecordName, [] { return CEnhancementScene::create(); },
+            -1, openPane<CEnhancementScene>),
         // Nothing in play opens the relic enhancement; the driver opens it over the hub.
         idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
                          [] { return CRelicEnhancementScene::create(); }),
