@@ -147,8 +147,8 @@ void CEnhancementScene::setInitialPosition() {
     GridPositions cells;
     __SceneTool::calculateSpritePositionsFromCenter(
         centrePos != nullptr ? centrePos->getVec2() : engine::Vec2(), engine::Vec2(kTabCount, 1.0f),
-        engine::Size(kTabSide, kTabSide), engine::Vec2(0.5f, 0.5f), gap != nullptr ? gap->getSize() : engine::Size(),
-        cells);
+        engine::Size(kTabSide, kTabSide), engine::Vec2(0.5f, 0.5f),
+        gap != nullptr ? gap->getSize() : engine::Size(), cells);
     for (int i = 0; i < kTabCount; ++i) {
         // The tabs run down one column: tab i is the cell (i, 0).
         const engine::Vec2 cell = cells.at(engine::Vec2(static_cast<float>(i), 0.0f));
@@ -219,7 +219,8 @@ void CEnhancementScene::updateShinyFragment(bool force, bool animate) {
     _shinyFragmentLabel->setString("");
     const float after = widthOf(_shinyFragmentLabel);
     if (animate && before != after && _shinyFragmentIcon != nullptr) {
-        _shinyFragmentIcon->setPosition(_shinyFragmentIcon->getPosition() + engine::Vec2(before - after, 0.0f));
+        _shinyFragmentIcon->setPosition(_shinyFragmentIcon->getPosition() +
+                                        engine::Vec2(before - after, 0.0f));
     }
 }
 

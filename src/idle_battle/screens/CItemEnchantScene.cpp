@@ -140,9 +140,9 @@ void CItemEnchantScene::giveShadow(engine::Label* label) {
 }
 
 void CItemEnchantScene::initLabels() {
-    for (const char* name : {"title", "select_option_to_enchant", "enchant_option_range", "required_resource",
-                             "owned_resource", "enchant_normal", "on_enchanting", "select_new_option",
-                             "complete_selection"}) {
+    for (const char* name :
+         {"title", "select_option_to_enchant", "enchant_option_range", "required_resource", "owned_resource",
+          "enchant_normal", "on_enchanting", "select_new_option", "complete_selection"}) {
         if (engine::Label* label = getLabel(name)) {
             label->setString(text(name));
             giveShadow(label);
@@ -218,7 +218,8 @@ void CItemEnchantScene::setInitialPosition() {
         const engine::Rect frame = boxOf(getScale9Sprite("bg_1"));
         rangeCard->setPosition(engine::Vec2(frame.getMidX(), frame.getMidY()));
         const engine::Rect range = boxOf(rangeCard);
-        placeAt(getLabel("enchant_option_range"), engine::Vec2(range.getMinX() + 20.0f, range.getMaxY() - kHeadingDrop));
+        placeAt(getLabel("enchant_option_range"),
+                engine::Vec2(range.getMinX() + 20.0f, range.getMaxY() - kHeadingDrop));
     }
     placeResourceView();
     placeEnchantingView();
@@ -263,7 +264,8 @@ void CItemEnchantScene::placeResourceView() {
         placeAt(getLabel("enchant_normal"), normalPoint);
         engine::Label* advancedLabel = getLabel("enchant_advanced");
         placeAt(advancedLabel, advancedPoint);
-        const float textHalf = advancedLabel != nullptr ? advancedLabel->getBoundingBox().size.width / 2.0f : 0.0f;
+        const float textHalf =
+            advancedLabel != nullptr ? advancedLabel->getBoundingBox().size.width / 2.0f : 0.0f;
         placeAt(getSprite("enchant_advanced"), advancedPoint + engine::Vec2(textHalf - 15.0f, 0.0f));
     }
     add(_resourceView, normal);
@@ -298,7 +300,8 @@ void CItemEnchantScene::placeEnchantingView() {
     add(_enchantingView, underline);
     add(_candidateChoice, choose);
     if (CAlmightyMenu* complete = getMenu("complete_selection")) {
-        const engine::Vec2 point(cost.getMidX(), cost.getMinY() + 10.0f + complete->getContentSize().height / 2.0f);
+        const engine::Vec2 point(cost.getMidX(),
+                                 cost.getMinY() + 10.0f + complete->getContentSize().height / 2.0f);
         complete->setPosition(point);
         placeAt(getLabel("complete_selection"), point);
         add(_enchantingView, complete);
@@ -379,8 +382,9 @@ void CItemEnchantScene::showEnchantAction(int index) {
         candidate.label->setVisible(true);
         candidate.menu->setVisible(true);
         candidate.menu->setEnabled(false);
-        runAction(engine::Sequence::create(engine::DelayTime::create(kRevealSeconds),
-                                           engine::CallFunc::create([this, index] { showEnchantAction(index + 1); })));
+        runAction(engine::Sequence::create(
+            engine::DelayTime::create(kRevealSeconds),
+            engine::CallFunc::create([this, index] { showEnchantAction(index + 1); })));
         return;
     }
     if (engine::Label* enchanting = getLabel("on_enchanting")) {
@@ -401,8 +405,8 @@ void CItemEnchantScene::confirmEnchantExperiance() {
     }
     const engine::Color4B colour = colourObject->getColor4B();
     for (const auto& [name, option] : _itemOptions) {
-        const bool fixed = std::find(std::begin(kFixedOptionTypes), std::end(kFixedOptionTypes), option->optionType) !=
-                           std::end(kFixedOptionTypes);
+        const bool fixed = std::find(std::begin(kFixedOptionTypes), std::end(kFixedOptionTypes),
+                                     option->optionType) != std::end(kFixedOptionTypes);
         const bool last = option->optionType == kLastFixedOptionType;
         if (!fixed && !last) {
             continue;
@@ -454,7 +458,8 @@ void CItemEnchantScene::procMenu(const std::string& name) {
         if (_gameDetails != nullptr) {
             if (_parentSceneType == INVEN_SCENE_STASH && _gameDetails->stashScene != nullptr) {
                 _gameDetails->stashScene->updateSelectedItemInfo();
-            } else if (_parentSceneType == INVEN_SCENE_CHARACTER_DETAIL && _gameDetails->characterDetailScene != nullptr) {
+            } else if (_parentSceneType == INVEN_SCENE_CHARACTER_DETAIL &&
+                       _gameDetails->characterDetailScene != nullptr) {
                 _gameDetails->characterDetailScene->updateSelectedItemInfo();
             } else if (_parentSceneType == INVEN_SCENE_INVENTORY && _gameDetails->inventoryScene != nullptr) {
                 _gameDetails->inventoryScene->updateSelectedItemInfo();

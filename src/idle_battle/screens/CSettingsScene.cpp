@@ -3,7 +3,6 @@
 #include "app/CEnv.h"
 #include "app/CGameStatus.h"
 #include "app/CSoundManager.h"
-#include "progress/CUserManager.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -20,6 +19,7 @@
 #include "idle_battle/screens/CTutorialScene.h"
 #include "idle_battle/screens/PaneSupport.h"
 #include "progress/CGPGBridge.h"
+#include "progress/CUserManager.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ constexpr const char* kSaveCheckKey = "check_gpg_save_game";
 constexpr const char* kLogoutCheckKey = "check_gpg_logout";
 constexpr const char* kLoginCheckKey = "check_gpg_login";
 
-const char* const kKeyedLabels[] = {"title",      "bgm",          "sound_effect", "gpg_save_game",
+const char* const kKeyedLabels[] = {"title",         "bgm",       "sound_effect",    "gpg_save_game",
                                     "gpg_reconnect", "patch_log", "next_patch_info", "db_management",
-                                    "tutorial",   "credits",      "exit_app",     "coupon"};
+                                    "tutorial",      "credits",   "exit_app",        "coupon"};
 
 std::string text(const std::string& key) {
     CStringTable* strings = CEnv::getInstance()->getStringTable();
@@ -163,8 +163,8 @@ void CSettingsScene::setInitialPosition() {
     const float y4 = y3 - 2.0f * kRowPitch;
     placeButtonRow({"patch_log", "next_patch_info", "coupon"}, x + kMargin, y4);
     placeButtonRow({"tutorial", "credits", "exit_app"}, x + kMargin, y4 - kRowPitch);
-    for (const char* name : {"db_management", "gpg_save_game", "gpg_reconnect", "patch_log", "next_patch_info",
-                             "coupon", "tutorial", "credits", "exit_app"}) {
+    for (const char* name : {"db_management", "gpg_save_game", "gpg_reconnect", "patch_log",
+                             "next_patch_info", "coupon", "tutorial", "credits", "exit_app"}) {
         CAlmightyMenu* menu = getMenu(name);
         engine::Label* label = getLabel(name);
         if (menu != nullptr && label != nullptr) {
@@ -175,7 +175,8 @@ void CSettingsScene::setInitialPosition() {
 
 void CSettingsScene::placeSoundRow(const std::string& prefix, float y,
                                    std::array<engine::SpriteFrame*, kVolumeStepCount>& frames) {
-    const engine::Rect box = getScale9Sprite("bg") != nullptr ? getScale9Sprite("bg")->getBoundingBox() : engine::Rect();
+    const engine::Rect box =
+        getScale9Sprite("bg") != nullptr ? getScale9Sprite("bg")->getBoundingBox() : engine::Rect();
     if (engine::Label* label = getLabel(prefix)) {
         label->setPosition(engine::Vec2(box.getMinX() + kMargin, y));
     }
@@ -375,7 +376,8 @@ void CSettingsScene::procMenu(const std::string& name) {
         }
     } else if (name == "tutorial") {
         CTutorialScene::setTutorial(TUTORIAL_TYPE_NONE, 0, -1);
-        CBasePopupScene::showPopupScene(this, "tutorial", [] { return CTutorialScene::create(); }, -1, false);
+        CBasePopupScene::showPopupScene(
+            this, "tutorial", [] { return CTutorialScene::create(); }, -1, false);
     } else if (name == "exit_app") {
         if (result != nullptr) {
             result->questionKey = "exit_app";
@@ -384,7 +386,8 @@ void CSettingsScene::procMenu(const std::string& name) {
         CBasePopupScene::showPopupScene(
             this, "message_box", "yes_no", [] { return CMessageBoxScene::create(); }, -1, false);
     } else if (name == "coupon") {
-        CBasePopupScene::showPopupScene(this, "coupon", [] { return CCouponScene::create(); }, -1, false);
+        CBasePopupScene::showPopupScene(
+            this, "coupon", [] { return CCouponScene::create(); }, -1, false);
     }
     CBasePopupScene::procMenu(name);
 }
