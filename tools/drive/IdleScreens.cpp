@@ -1,5 +1,6 @@
 #include "drive/IdleScreens.h"
 
+#include "drive/IdleHub.h"
 #include "drive/IdleInventoryScreens.h"
 #include "drive/IdleShowcase.h"
 
@@ -10,6 +11,7 @@
 #include "idle_battle/model/CCharacter.h"
 #include "idle_battle/model/CPreparedBigInteger.h"
 #include "idle_battle/model/GameDetails.h"
+#include "idle_battle/scenes/CGamePlayScene.h"
 #include "idle_battle/scenes/CIntroScene.h"
 #include "idle_battle/scenes/CLanguageSelectionScene.h"
 #include "idle_battle/scenes/CLogoScene.h"
@@ -304,6 +306,7 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         idlePopupOverShowcase("CLanguageSelectionScene", "language_selection",
                               [] { return CLanguageSelectionScene::create(); }),
         idleVideoPlayer(),
+        {"CGamePlayScene", openIdleHub},
         idlePopupOverHub("CPurchaseScene", CPurchaseScene::kRecordName,
                          [] { return CPurchaseScene::create(); }),
         idlePopupOverHub("CChaosPortalScene", "chaos_portal", [] { return CChaosPortalScene::create(); }),
@@ -378,8 +381,10 @@ GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::strin
 
 GameHost::Screen idlePopupOverHub(const std::string& name, const std::string& sceneName,
                                   CBasePopupScene::PopupFactory factory, int zOrder, IdlePopupReady ready) {
-    // The hub is not among the screens yet; until it is, its popups open over the showcase.
-    return idlePopupOverShowcase(name, sceneName, std::move(factory), zOrder, std::move(ready));
+    return {name, [sceneName, factory, zOrder, ready](GameHost& host, std::string& error) {
+                return openIdleHub(host, error) &&
+                       showIdlePopup(host, runningHub(), sceneName, factory, zOrder, ready, error);
+            }};
 }
 
 } // namespace drive
