@@ -296,6 +296,21 @@ bool seedRepeatQuest(CBasePopupScene& popup, std::string& error) {
     return true;
 }
 
+// The hub makes its own repeat-quest panel; the entry seeds that one rather than adding a second.
+GameHost::Screen hubRepeatQuest() {
+    return {"CRepeatQuestScene", [](GameHost& host, std::string& error) {
+                if (!openIdleHub(host, error)) {
+                    return false;
+                }
+                GameDetails* details = gameDetails();
+                if (details == nullptr || details->repeatQuestScene == nullptr) {
+                    error = "the hub has no repeat quest";
+                    return false;
+                }
+                return seedRepeatQuest(*details->repeatQuestScene, error);
+            }};
+}
+
 std::vector<GameHost::Screen> makeIdleScreens() {
     std::vector<GameHost::Screen> screens = {
         idleShowcase(),
@@ -319,9 +334,7 @@ std::vector<GameHost::Screen> makeIdleScreens() {
                              CUnlockRelicSlotScene::setTargetSlotIndex(2);
                              return CUnlockRelicSlotScene::create();
                          }),
-        idlePopupOverHub(
-            "CRepeatQuestScene", "repeat_quest", [] { return CRepeatQuestScene::create(); }, -1,
-            seedRepeatQuest),
+        hubRepeatQuest(),
         idlePopupOverHub("CUnityAdsScene", "unity_ads", seededAdsOffer),
         idlePopupOverShowcase("CCouponScene", "coupon", [] { return CCouponScene::create(); }),
         idlePopupOverHub("CItemDecompositionScene", "item_decomposition",
