@@ -130,6 +130,9 @@ void CBasePopupScene::closePopup(float) {
     }
     // Keep this popup alive until the end of its own clean-up.
     engine::RefPtr<CBasePopupScene> self(this);
+    // Sprite animations take their sprite off its parent when they go; let them go while that parent
+    // is still there.
+    releaseSpriteAnimations();
     removeAllChildrenWithCleanup(true);
     removeFromParent();
     _parentScene = nullptr;

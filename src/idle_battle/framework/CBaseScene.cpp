@@ -65,9 +65,7 @@ CBaseScene::~CBaseScene() {
     for (auto& [name, player] : _csbPlayers) {
         player->release();
     }
-    for (auto& [name, animation] : _spriteAnimations) {
-        delete animation;
-    }
+    releaseSpriteAnimations();
     for (auto& [name, menu] : _menus) {
         delete menu;
     }
@@ -103,6 +101,13 @@ bool CBaseScene::init() {
     preloadSoundResources();
     initAnimationActions();
     return true;
+}
+
+void CBaseScene::releaseSpriteAnimations() {
+    for (auto& [name, animation] : _spriteAnimations) {
+        delete animation;
+    }
+    _spriteAnimations.clear();
 }
 
 void CBaseScene::onEnter() {

@@ -172,6 +172,8 @@ public:
     virtual void autoUnloadAudioFiles() {}
     virtual void preloadSoundResources() {}
     void initAnimationActions();
+    // Deletes the scene's sprite animations, taking their sprites off their parents.
+    void releaseSpriteAnimations();
 
     // The names the back key tries, in order.
     static const std::vector<std::string>& backKeyMenuNames();

@@ -323,6 +323,8 @@ TEST_F(RewardPopupsTest, TheAdOfferPicksAnIdleSkillOrTheOneClosestToRunningOut) 
 TEST_F(RewardPopupsTest, TheAdOfferCountsItsOpeningAndItsCloseReportsToTheHub) {
     CRepeatQuestScene* quest = CRepeatQuestScene::create();
     ASSERT_NE(quest, nullptr);
+    // Never added to a scene, so the test holds it past the frames it runs.
+    engine::RefPtr<CRepeatQuestScene> keptQuest(quest);
     quest->setQuest(REPEAT_QUEST_ADS_OPENED, 3, CRepeatQuestScene::REWARD_TYPE_NONE, 0);
     details().repeatQuestScene = quest;
     for (GameDetails::AdsSkill& skill : details().adsSkills) {
