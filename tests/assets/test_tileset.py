@@ -1,6 +1,7 @@
-"""Checks of the stage tile set: the meta-info image holds only the game's seven colours, every
+"""Checks of the stage tile sets: the meta-info image holds only the game's seven colours, every
 tile's meta colour is the ground type its tile-set entry declares, and what looks like water is
-deadly while what looks like ground is safe."""
+deadly while what looks like ground is safe. Every chapter's set gives the same meta image, since the
+game reads one for all stages."""
 
 import os
 import struct
@@ -13,11 +14,21 @@ import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 TOOLS = os.path.join(ROOT, "tools", "assets")
-SOURCE = os.path.join(ROOT, "assets", "background", "adventure", "aa_bg_64x64.tiles")
+ADVENTURE = os.path.join(ROOT, "assets", "background", "adventure")
 
 COLOURS = {"none": (0, 0, 0, 0), "deadly": (255, 174, 201, 255), "floor": (181, 230, 29, 255),
            "ice": (153, 217, 234, 255), "no_steer": (195, 195, 195, 255), "fast": (0, 162, 232, 255),
            "reversed": (163, 73, 164, 255)}
+
+
+def build_tileset(source, folder):
+    """Runs the tile-set build into folder; (sheet, tsx, meta) paths."""
+    stem = os.path.splitext(os.path.basename(source))[0]
+    out = [os.path.join(folder, stem + suffix) for suffix in (".png", ".tsx", "_metainfo.png")]
+    done = subprocess.run([sys.executable, os.path.join(TOOLS, "make_tileset.py"), source, *out],
+                          capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    return out
 
 
 def read_png(path):
@@ -63,15 +74,11 @@ def read_png(path):
 
 
 class TileSetTest(unittest.TestCase):
+    SOURCE = os.path.join(ADVENTURE, "aa_bg_64x64.tiles")
+
     @classmethod
     def setUpClass(cls):
-        folder = tempfile.mkdtemp()
-        cls.sheet = os.path.join(folder, "aa_bg_64x64.png")
-        cls.tsx = os.path.join(folder, "aa_bg_64x64.tsx")
-        cls.meta = os.path.join(folder, "aa_bg_64x64_metainfo.png")
-        done = subprocess.run([sys.executable, os.path.join(TOOLS, "make_tileset.py"), SOURCE,
-                               cls.sheet, cls.tsx, cls.meta], capture_output=True, text=True)
-        assert done.returncode == 0, done.stderr
+        cls.sheet, cls.tsx, cls.meta = build_tileset(cls.SOURCE, tempfile.mkdtemp())
         cls.tileset = ElementTree.parse(cls.tsx).getroot()
         cls.meta_size = read_png(cls.meta)
         cls.sheet_size = read_png(cls.sheet)
@@ -153,6 +160,23 @@ class TileSetTest(unittest.TestCase):
                               capture_output=True, text=True)
         self.assertNotEqual(done.returncode, 0)
         self.assertIn("bad.tiles: line 2: unknown ground type 'flor'", done.stderr)
+
+
+class SecondChapterTileSetTest(TileSetTest):
+    SOURCE = os.path.join(ADVENTURE, "aa_bg_02_64x64.tiles")
+
+    def test_meta_image_is_the_first_chapters(self):
+        _, _, first = build_tileset(TileSetTest.SOURCE, tempfile.mkdtemp())
+        with open(first, "rb") as a, open(self.meta, "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
+    def test_pictures_differ_from_the_first_chapters(self):
+        first, _, _ = build_tileset(TileSetTest.SOURCE, tempfile.mkdtemp())
+        _, _, rows = read_png(first)
+        _, _, own = self.sheet_size
+        # The deadly tile and a snow tile without water: other colours, not the same scenery.
+        for x, y in ((33, 33), (99, 33)):
+            self.assertNotEqual(rows[y][x], own[y][x], (x, y))
 
 
 class EffectSheetTest(unittest.TestCase):

@@ -3,8 +3,9 @@
 and the meta-info image that tells the game what each pixel of each tile is.
 
 Picture and meta image come from the same shapes, so that what looks safe is safe. A description
-(`.tiles`) lists the kinds of ground, one a line:
+(`.tiles`) may name its scenery first and then lists the kinds of ground, one a line:
 
+    scenery dusk          the palette and patterns the tiles are drawn in (night when absent)
     water deadly          the one deadly tile, drawn once
     snow floor            a safe kind: drawn 47 times, once for every way its sides and corners
                           can touch water
@@ -13,7 +14,8 @@ The words after the name are the ground type the game reads (none, deadly, floor
 fast, reversed). A safe tile touching water on a side has a white rim inside its own edge, and where
 two water sides meet it has a rounded corner whose outside is water in the picture and in the meta
 image alike. Where two land sides meet and only the diagonal neighbour is water, the rim turns the
-corner, so that the rims of the neighbours join without a gap.
+corner, so that the rims of the neighbours join without a gap. The scenery changes only the
+pictures: two descriptions listing the same kinds in the same order give the same meta image.
 
 usage: make_tileset.py SOURCE.tiles SHEET.png TILESET.tsx METAINFO.png
 """
@@ -48,32 +50,66 @@ NE, SE, SW, NW = 1, 2, 4, 8
 CORNER_SIDES = [(NE, "ne", NORTH, EAST), (SE, "se", SOUTH, EAST), (SW, "sw", SOUTH, WEST),
                 (NW, "nw", NORTH, WEST)]
 
-OUTLINE = "#1D2B4A"
-WATER = "#0F2B4C"
-
-# The look of each kind: base colour and the pattern that tells it apart without colour vision.
-PATTERNS = {
-    "water": (WATER, "<path d='M10 20q7-6 14 0t14 0M30 48q7-6 14 0t14 0' fill='none' "
-                     "stroke='#1A416D' stroke-width='3' stroke-linecap='round'/>"),
-    "snow": ("#F6FAFE", "<g fill='#DCE8F5'><circle cx='14' cy='18' r='2.5'/>"
-                        "<circle cx='46' cy='40' r='3'/><circle cx='24' cy='50' r='1.8'/>"
-                        "<circle cx='50' cy='14' r='1.6'/></g>"),
-    "ice": ("#A5E3F7", "<path d='M14 34l20-20M24 38l10-10M34 54l16-16M44 54l6-6' "
-                       "stroke='#DDF6FE' stroke-width='4' stroke-linecap='round'/>"),
-    "locked": ("#B7C1CE", "<path d='M11 11l10 10M21 11L11 21M43 11l10 10M53 11L43 21"
-                          "M11 43l10 10M21 43L11 53M43 43l10 10M53 43L43 53' stroke='#9AA6B6' "
-                          "stroke-width='3' stroke-linecap='round'/>"),
-    "fast": ("#3AA6F2", "<path d='M36 12L22 34h10l-4 16 14-22H32z' fill='#8FD3FF'/>"),
-    "reversed": ("#B48CF2", "<path d='M18 25h26l-7-7M46 39H20l7 7' fill='none' stroke='#DECBFF' "
-                            "stroke-width='4' stroke-linecap='round' stroke-linejoin='round'/>"),
-    "crust": ("#E6DDCB", "<g fill='none' stroke='#CDBFA3' stroke-width='2.5'>"
-                         "<circle cx='16' cy='16' r='5'/><circle cx='48' cy='48' r='5'/>"
-                         "<circle cx='48' cy='16' r='2'/><circle cx='16' cy='48' r='2'/></g>"),
+# Each scenery draws the same kinds of ground in its own palette: a base colour and a pattern that
+# tells the kind apart without colour vision (dots or sparkles on snow, streaks on plain ice, bolts on
+# fast ice, crosses where the stick does nothing, opposed arrows where it is reversed, rings or cracks
+# on crust). The water is dark and everything safe is light, so that a glance tells them apart.
+SCENERIES = {
+    # The arctic night: navy water, blue ice, white snow.
+    "night": {
+        "water": ("#0F2B4C", "<path d='M10 20q7-6 14 0t14 0M30 48q7-6 14 0t14 0' fill='none' "
+                             "stroke='#1A416D' stroke-width='3' stroke-linecap='round'/>"),
+        "snow": ("#F6FAFE", "<g fill='#DCE8F5'><circle cx='14' cy='18' r='2.5'/>"
+                            "<circle cx='46' cy='40' r='3'/><circle cx='24' cy='50' r='1.8'/>"
+                            "<circle cx='50' cy='14' r='1.6'/></g>"),
+        "ice": ("#A5E3F7", "<path d='M14 34l20-20M24 38l10-10M34 54l16-16M44 54l6-6' "
+                           "stroke='#DDF6FE' stroke-width='4' stroke-linecap='round'/>"),
+        "locked": ("#B7C1CE", "<path d='M11 11l10 10M21 11L11 21M43 11l10 10M53 11L43 21"
+                              "M11 43l10 10M21 43L11 53M43 43l10 10M53 43L43 53' stroke='#9AA6B6' "
+                              "stroke-width='3' stroke-linecap='round'/>"),
+        "fast": ("#3AA6F2", "<path d='M36 12L22 34h10l-4 16 14-22H32z' fill='#8FD3FF'/>"),
+        "reversed": ("#B48CF2", "<path d='M18 25h26l-7-7M46 39H20l7 7' fill='none' stroke='#DECBFF' "
+                                "stroke-width='4' stroke-linecap='round' stroke-linejoin='round'/>"),
+        "crust": ("#E6DDCB", "<g fill='none' stroke='#CDBFA3' stroke-width='2.5'>"
+                             "<circle cx='16' cy='16' r='5'/><circle cx='48' cy='48' r='5'/>"
+                             "<circle cx='48' cy='16' r='2'/><circle cx='16' cy='48' r='2'/></g>"),
+    },
+    # The glacier at dusk: plum water under a violet sky, cream snow with sparkles, mint ice split
+    # into facets, teal fast ice, mauve stone, orchid reversed ice and a sandy crust full of cracks.
+    "dusk": {
+        "water": ("#2A1740", "<path d='M8 16q5-5 10 0t10 0t10 0M26 44q5-5 10 0t10 0t10 0' fill='none' "
+                             "stroke='#452A66' stroke-width='2.5' stroke-linecap='round'/>"
+                             "<circle cx='50' cy='24' r='1.5' fill='#5B3C80'/>"
+                             "<circle cx='14' cy='54' r='1.5' fill='#5B3C80'/>"),
+        "snow": ("#FFF4EA", "<g fill='#F3D9CB'><path d='M16 10l2 6 6 2-6 2-2 6-2-6-6-2 6-2z'/>"
+                            "<path d='M46 38l1.5 4.5 4.5 1.5-4.5 1.5-1.5 4.5-1.5-4.5-4.5-1.5 4.5-1.5z'/>"
+                            "<circle cx='48' cy='14' r='1.8'/><circle cx='20' cy='50' r='1.8'/></g>"),
+        "ice": ("#AEEBDF", "<path d='M10 30l14-14 6 6 12-12M30 56l10-10 6 6 10-10' fill='none' "
+                           "stroke='#E3FCF6' stroke-width='3.5' stroke-linecap='round' "
+                           "stroke-linejoin='round'/>"),
+        "locked": ("#C7BBCB", "<path d='M10 12l10 10M20 12L10 22M44 12l10 10M54 12L44 22"
+                              "M27 37l10 10M37 37L27 47' stroke='#A797AD' stroke-width='3.5' "
+                              "stroke-linecap='round'/>"),
+        "fast": ("#27B4D2", "<path d='M24 8L14 26h8l-3 12 11-17h-8zM46 28L36 46h8l-3 12 11-17h-8z' "
+                            "fill='#9FEAF8'/>"),
+        "reversed": ("#D58BD6", "<path d='M14 22h28l-7-7M50 42H22l7 7' fill='none' stroke='#F7D7F6' "
+                                "stroke-width='4' stroke-linecap='round' stroke-linejoin='round'/>"),
+        "crust": ("#EDCC98", "<path d='M6 20l12 4 6 12 14 2M24 36l-6 14M38 38l10-10 10 2M44 6l2 12' "
+                             "fill='none' stroke='#CDA466' stroke-width='2.5' stroke-linecap='round' "
+                             "stroke-linejoin='round'/>"),
+    },
 }
+DEFAULT_SCENERY = "night"
 
 
 def read_description(source):
-    kinds = []
+    """The kinds of ground, (pattern name, ground type index), in the tile set's order."""
+    return read_tileset(source)[1]
+
+
+def read_tileset(source):
+    """(scenery name, kinds of ground) of a description."""
+    scenery, kinds = DEFAULT_SCENERY, []
     try:
         with open(source, encoding="utf-8") as text:
             lines = text.read().splitlines()
@@ -86,14 +122,21 @@ def read_description(source):
         if len(words) != 2:
             fail(source, f"line {number}: expected a pattern name and a ground type")
         name, ground = words
-        if name not in PATTERNS:
+        if name == "scenery":
+            if kinds:
+                fail(source, f"line {number}: the scenery comes before the kinds of ground")
+            if ground not in SCENERIES:
+                fail(source, f"line {number}: unknown scenery '{ground}'")
+            scenery = ground
+            continue
+        if name not in SCENERIES[scenery]:
             fail(source, f"line {number}: unknown pattern '{name}'")
         if ground not in GROUND_TYPES:
             fail(source, f"line {number}: unknown ground type '{ground}'")
         kinds.append((name, GROUND_TYPES.index(ground)))
     if sum(1 for _, ground in kinds if ground == 1) != 1:
         fail(source, "exactly one kind must be deadly")
-    return kinds
+    return scenery, kinds
 
 
 def corners_allowed(sides):
@@ -193,10 +236,10 @@ def inner_corner_path(corners):
     return "".join(parts)
 
 
-def tile_svg(name, ground, sides, corners):
-    """One tile in its own 64 x 64 frame, painted 1 px past the frame on every side so that
-    sampling between cells of the sheet finds the tile's own colours."""
-    base, pattern = PATTERNS[name]
+def tile_svg(looks, name, ground, sides, corners):
+    """One tile in the scenery's looks, in its own 64 x 64 frame, painted 1 px past the frame on
+    every side so that sampling between cells of the sheet finds the tile's own colours."""
+    base, pattern = looks[name]
     out = f"<rect x='-1' y='-1' width='{TILE + 2}' height='{TILE + 2}' fill='{base}'/>{pattern}"
     if corners:
         out += f"<path d='{inner_corner_path(corners)}' fill='#fff'/>"
@@ -205,7 +248,8 @@ def tile_svg(name, ground, sides, corners):
     out += f"<path d='{rim_path(sides)}' fill='none' stroke='#fff' stroke-width='{RIM}'/>"
     caps = water_caps(sides)
     if caps:
-        out += f"<path d='{caps}' fill='{WATER}'/>"
+        water = looks["water"][0]
+        out += f"<path d='{caps}' fill='{water}'/>"
     return out
 
 
@@ -219,14 +263,14 @@ def cell_origin(index):
     return (MARGIN + (index % COLUMNS) * (TILE + SPACING), MARGIN + (index // COLUMNS) * (TILE + SPACING))
 
 
-def sheet_svg(tiles):
+def sheet_svg(looks, tiles):
     width, height = sheet_size(len(tiles))
     out = [f"<svg xmlns='http://www.w3.org/2000/svg' width='{width}' height='{height}' "
            f"viewBox='0 0 {width} {height}'>"]
     for index, tile in enumerate(tiles):
         x, y = cell_origin(index)
         out.append(f"<svg x='{x - 1}' y='{y - 1}' width='{TILE + 2}' height='{TILE + 2}' "
-                   f"viewBox='-1 -1 {TILE + 2} {TILE + 2}'>{tile_svg(*tile)}</svg>")
+                   f"viewBox='-1 -1 {TILE + 2} {TILE + 2}'>{tile_svg(looks, *tile)}</svg>")
     out.append("</svg>")
     return "".join(out)
 
@@ -276,7 +320,7 @@ def wang_id(sides, corners):
     return ",".join(str(v) for v in values)
 
 
-def tsx_text(tiles, sheet_name, kinds):
+def tsx_text(tiles, sheet_name, kinds, looks):
     width, height = sheet_size(len(tiles))
     name = os.path.splitext(sheet_name)[0]
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -294,6 +338,7 @@ def tsx_text(tiles, sheet_name, kinds):
         out.append(' </tile>')
     # One terrain set per safe kind lets the map editor pick the rim variants by itself.
     water = next(index for index, tile in enumerate(tiles) if tile[1] == 1)
+    water_colour = looks["water"][0].lower()
     out.append(' <wangsets>')
     for pattern, ground in kinds:
         if ground == 1:
@@ -301,7 +346,7 @@ def tsx_text(tiles, sheet_name, kinds):
         first = next(index for index, tile in enumerate(tiles) if tile[0] == pattern)
         out.append(f'  <wangset name="{pattern} shore" type="mixed" tile="{first}">')
         out.append(f'   <wangcolor name="{pattern}" color="#ffffff" tile="{first}" probability="1"/>')
-        out.append(f'   <wangcolor name="water" color="#0f2b4c" tile="{water}" probability="1"/>')
+        out.append(f'   <wangcolor name="water" color="{water_colour}" tile="{water}" probability="1"/>')
         for index, tile in enumerate(tiles):
             if tile[0] == pattern:
                 out.append(f'   <wangtile tileid="{index}" wangid="{wang_id(tile[2], tile[3])}"/>')
@@ -313,7 +358,8 @@ def tsx_text(tiles, sheet_name, kinds):
 
 def main():
     source, sheet, tsx, meta = sys.argv[1:5]
-    kinds = read_description(source)
+    scenery, kinds = read_tileset(source)
+    looks = SCENERIES[scenery]
     tiles = tile_list(kinds)
     if len(tiles) > META_GRID * META_GRID:
         fail(source, f"{len(tiles)} tiles do not fit the meta image's {META_GRID * META_GRID}")
@@ -321,7 +367,7 @@ def main():
     scratch = temp_path(sheet, ".png")
     try:
         with open(svg, "w", encoding="utf-8") as out:
-            out.write(sheet_svg(tiles))
+            out.write(sheet_svg(looks, tiles))
         run(source, ["rsvg-convert", "--format", "png", "--output", scratch, svg], "rsvg-convert")
         publish(source, scratch, sheet)
     finally:
@@ -330,7 +376,7 @@ def main():
                 os.remove(path)
     scratch = temp_path(tsx, ".tsx")
     with open(scratch, "w", encoding="utf-8") as out:
-        out.write(tsx_text(tiles, os.path.basename(sheet), kinds))
+        out.write(tsx_text(tiles, os.path.basename(sheet), kinds, looks))
     publish(source, scratch, tsx)
     scratch = temp_path(meta, ".png")
     with open(scratch, "wb") as out:
