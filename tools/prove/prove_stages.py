@@ -5,7 +5,7 @@ beyond the first two stages of a difficulty, holding one direction from the star
 Prints "N of M proven" and exits 1 when any stage is not.
 
 usage: prove_stages.py --drive ORVIK_DRIVE [--assets DIR] [--routes DIR] [--jobs N] [--measure]
-                       [--keep DIR] [KEY...]
+                       [--keep DIR] [--sample] [KEY...]
 """
 
 import argparse
@@ -75,14 +75,16 @@ def prove(drive, stage, route_path, keep):
 
 
 def hold_clears(drive, stage, degrees):
-    """Whether holding one direction from the start of play clears the stage."""
+    """Whether holding one direction from the start of play clears the stage. The run stops as soon
+    as the stage ends: an ended stage never comes back to play, so the frames after it could not
+    change the verdict, and most holds end in the water within seconds."""
     script = "\n".join([
         "wait-stage playing 10",
         f"frames {stage.reaction_frames() - 1}",
         "down 0 1000 200",
         f"move 0 {1000 + routes.STEER_REACH * math.cos(math.radians(degrees)):.1f} "
         f"{200 + routes.STEER_REACH * math.sin(math.radians(degrees)):.1f}",
-        f"run {stage.time_limit + 10 * stage.items.get(2, 0) + 2}",
+        f"wait-stage cleared {stage.time_limit + 10 * stage.items.get(2, 0) + 2}",
         "stage",
     ]) + "\n"
     _, states, _ = run_driver(drive, stage, script)
@@ -122,6 +124,19 @@ def suggestion(stage, result):
     return used, longest, items, items - 10000
 
 
+def sample(stages, keys):
+    """A few of the keys that between them put every kind of ground, object and tile set of those
+    stages in play: the stage that brings the most kinds not yet chosen, in turn, the earliest key on
+    a tie."""
+    wanted = set().union(*(stages[key].features for key in keys)) if keys else set()
+    chosen = []
+    while wanted:
+        key = max(sorted(keys), key=lambda k: len(stages[k].features & wanted))
+        chosen.append(key)
+        wanted -= stages[key].features
+    return sorted(chosen)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--drive", required=True, help="the orvik-drive program")
@@ -130,6 +145,9 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--measure", action="store_true", help="print clocks and goals taken from the runs")
     parser.add_argument("--keep", help="a folder to keep the driver scripts in")
+    parser.add_argument("--sample", action="store_true",
+                        help="prove only a few stages that between them have every kind of ground, "
+                             "object and tile set of the stages with a route")
     parser.add_argument("keys", nargs="*", help="stages to prove (all that have a route by default)")
     args = parser.parse_args()
 
@@ -144,8 +162,11 @@ def main():
         return 2
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
+    if args.sample:
+        keys = sample(stages, [key for key in keys if key in have])
+        print("a sample of " + ", ".join(keys))
     missing = sorted(set(stages) - have)
-    if missing and not args.keys:
+    if missing and not args.keys and not args.sample:
         print(f"{len(missing)} stage(s) without a route: {', '.join(missing)}")
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:

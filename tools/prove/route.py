@@ -46,12 +46,19 @@ class Stage:
         self.score_goal = int(row.get("scoreGoal", "0"))
         self.score_star2 = int(row.get("scoreStar2", "0"))
         self.source = os.path.join(assets_dir, "background", row["map"] + ".stage")
-        _, ground, objects = read_stage(self.source)
+        tileset, ground, objects = read_stage(self.source)
         self.rows = len(ground)
         self.items = {0: 0, 1: 0, 2: 0}
         self.start = None
+        # The kinds of things the stage puts in play: its difficulty (and with it the player's limits),
+        # its tile set, each kind of ground and each kind of object (with its res_type where it has one).
+        self.features = {("difficulty", self.difficulty), ("tileset", tileset)}
+        self.features |= {("ground", cell) for _, row in ground for cell in row if cell != "~"}
         for _, line in objects:
             words = line.split()
+            if words:
+                kind = next((w for w in words if w.startswith("res_type=")), "")
+                self.features.add(("object", words[0], kind))
             if words and words[0] == "start_point" and len(words) > 1 and POINT.match(words[1]):
                 match = POINT.match(words[1])
                 self.start = self.pixel(float(match.group(1)), float(match.group(2)))

@@ -1,0 +1,51 @@
+"""The prover's sample for the sanitizer build plays every kind of ground, object and difficulty of
+the stages it is drawn from."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "prove"))
+import prove_stages  # noqa: E402
+import route  # noqa: E402
+
+MAPS = {
+    # key: (difficulty, ground row, objects beyond the start and the flag)
+    "a": (0, "~.ii.~", ""),
+    "b": (0, "~.if.~", "item 2,1 res_type=0\n"),
+    "c": (2, "~....~", ""),
+    "d": (0, "~.ff.~", "item 2,1 res_type=0\nitem 3,1 res_type=2\n"),
+}
+
+
+class SampleTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        os.makedirs(os.path.join(self.folder.name, "background"))
+        self.stages = {}
+        for key, (difficulty, ground, objects) in MAPS.items():
+            with open(os.path.join(self.folder.name, "background", key + ".stage"), "w", encoding="utf-8") as out:
+                out.write(f"tileset t.tiles\nground\n~~~~~~\n{ground}\n~~~~~~\nend\n"
+                          f"start_point 1,1\nclear_point 4,1\n{objects}")
+            row = {"map": key, "difficulty": str(difficulty), "timeLimit": "60", "title": key}
+            self.stages[key] = route.Stage(key, row, self.folder.name)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_covers_every_kind_with_few_stages(self):
+        chosen = prove_stages.sample(self.stages, sorted(self.stages))
+        # "b" brings both kinds of ice and a gem, "c" the harder difficulty, "d" the hourglass; "a"
+        # brings nothing of its own.
+        self.assertEqual(chosen, ["b", "c", "d"])
+        every = set().union(*(stage.features for stage in self.stages.values()))
+        self.assertEqual(set().union(*(self.stages[key].features for key in chosen)), every)
+
+    def test_only_from_the_keys_given(self):
+        self.assertEqual(prove_stages.sample(self.stages, ["a", "c"]), ["a", "c"])
+        self.assertEqual(prove_stages.sample(self.stages, []), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
