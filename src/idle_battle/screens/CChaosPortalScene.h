@@ -47,7 +47,7 @@ public:
     // Nothing is paid for a run yet, so neither is ever enough.
     bool isCashEnough() const { return false; }
     bool isChaosStoneEnough() const { return false; }
-    // Asks the hub to open chaos mode with the current costs and hides the popup quietly.
+    // Hides the popup quietly; the hub has no chaos run to open with the costs yet.
     void openChaosPortal();
     // Deliberately empty: chaos levels change no enhancement data yet.
     void updateEnhancementData() {}

@@ -180,6 +180,7 @@ enEnemyType CEnemyScene::addBossEnemyToLineup(int count) {
 enEnemyType CEnemyScene::addEnemySet(enEnemyType firstType, int typeCount, int count, enEnemyType type) {
     CEnv* env = CEnv::getInstance();
     std::vector<int> types;
+    int given = type;
     if (firstType != ENEMY_TYPE_BOSS_FIRST) {
         int chosen = type;
         if (type == ENEMY_TYPE_NONE) {
@@ -196,6 +197,7 @@ enEnemyType CEnemyScene::addEnemySet(enEnemyType firstType, int typeCount, int c
             chosen = firstType + env->getRandomNumber(0, typeCount - 1, _usedEnemyTypes);
         }
         _usedEnemyTypes.push_back(chosen);
+        given = chosen;
         types.assign(static_cast<size_t>(std::max(count, 0)), chosen);
         if (count <= 0) {
             return static_cast<enEnemyType>(chosen);
@@ -206,7 +208,6 @@ enEnemyType CEnemyScene::addEnemySet(enEnemyType firstType, int typeCount, int c
                                                     : type);
         }
     }
-    int given = type;
     for (int chosenType : types) {
         auto pool = _enemyPools.find(chosenType);
         if (pool == _enemyPools.end()) {

@@ -22,6 +22,7 @@
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/GameDetails.h"
 #include "idle_battle/model/PopupSceneResult.h"
+#include "idle_battle/screens/PaneSupport.h"
 #include "ui/CsbPlayer.h"
 
 #include <sstream>
@@ -36,9 +37,6 @@ namespace {
 const std::array<std::string, TUTORIAL_TYPE_COUNT> TUTORIAL_NAMES = {"gameplay", "inventory", "chaos",
                                                                      "enchant"};
 
-const engine::Color4B LABEL_SHADOW(0, 0, 0, 255);
-const engine::Size SHADOW_OFFSET(2.0f, -2.0f);
-const engine::Vec2 PRESS_SHIFT(2.0f, -2.0f);
 constexpr float TITLE_DROP = 40.0f;
 constexpr float BUTTON_SPACING = 20.0f;
 // The finger waits for the player to look at the page first.
@@ -154,7 +152,7 @@ void CTutorialScene::initLabels() {
     for (int i = 0; i < kSelectionCount; ++i) {
         std::string name = formatA("tutorial_%d", i);
         if (engine::Label* label = getLabel(name)) {
-            label->enableShadow(LABEL_SHADOW, SHADOW_OFFSET, 0);
+            PaneSupport::setBlackShadow(label, PaneSupport::kPressShadowOffset);
             label->setString(tutorialText(name));
         }
     }
@@ -629,15 +627,9 @@ void CTutorialScene::procCallbackFromPopupScene() {
 }
 
 void CTutorialScene::menuPressBegan(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        label->disableEffect(engine::LabelEffect::SHADOW);
-        label->setPosition(label->getPosition() + PRESS_SHIFT);
-    }
+    PaneSupport::showPressedLook(*this, name);
 }
 
 void CTutorialScene::menuPressEnded(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        label->enableShadow(LABEL_SHADOW, SHADOW_OFFSET, 0);
-        label->setPosition(label->getPosition() - PRESS_SHIFT);
-    }
+    PaneSupport::showReleasedLook(*this, name);
 }

@@ -248,6 +248,14 @@ TEST_F(EnemyLineupTest, ASetLargerThanItsPoolLeavesTheRestOut) {
     enemies->addNormalEnemyToLineup(static_cast<int>(pool) + 2, static_cast<enEnemyType>(1));
     EXPECT_EQ(details().enemies.size(), pool);
     EXPECT_EQ(details().totalEnemyCount, static_cast<int>(pool));
+    // With every bar taken, a drawn set places nothing but still answers the kind it drew.
+    reset();
+    for (int kind = 0; kind < 4; ++kind) {
+        enemies->addNormalEnemyToLineup(3, static_cast<enEnemyType>(kind));
+    }
+    ASSERT_EQ(details().enemies.size(), static_cast<size_t>(enemies->getHpBarCount()));
+    EXPECT_EQ(enemies->addNormalEnemyToLineup(1, ENEMY_TYPE_NONE), 4);
+    EXPECT_EQ(details().totalEnemyCount, enemies->getHpBarCount());
     EXPECT_TRUE(stops.empty());
 }
 
