@@ -6,6 +6,7 @@
 #include "idle_battle/framework/CMessageBoxScene.h"
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/screens/CTutorialScene.h"
+#include "idle_battle/screens/PaneSupport.h"
 
 using idletest::IdleSceneTest;
 
@@ -159,6 +160,22 @@ TEST_F(TutorialViewerTest, SelectionRunsATutorialAndHomeAsksBeforeGoingBack) {
     frames(3);
     ASSERT_FALSE(opener->events.empty());
     EXPECT_EQ(opener->events.back().rfind("callback:tutorial:close:", 0), 0u);
+}
+
+TEST_F(TutorialViewerTest, APressedButtonSinksItsLabelWithoutShadowUntilReleased) {
+    CTutorialScene* viewer = open(TUTORIAL_TYPE_NONE);
+    ASSERT_NE(viewer, nullptr);
+    engine::Label* label = viewer->getLabel("tutorial_1");
+    ASSERT_NE(label, nullptr);
+    const engine::Vec2 at = label->getPosition();
+    EXPECT_TRUE(label->isShadowEnabled());
+    const engine::Vec2 button = viewer->getMenu("tutorial_1")->getWorldPosition();
+    touch(1, button);
+    EXPECT_FALSE(label->isShadowEnabled());
+    EXPECT_EQ(label->getPosition(), at + PaneSupport::kPressShift);
+    release(1, button);
+    EXPECT_TRUE(label->isShadowEnabled());
+    EXPECT_EQ(label->getPosition(), at);
 }
 
 TEST_F(TutorialViewerTest, ATutorialWithoutPagesOpensTheSelection) {
