@@ -26,13 +26,13 @@
 // unit's picture loads with a square collision box and the goal can be reached from the start.
 namespace {
 
-const char* const kShippedStages[] = {"aa010001", "aa010002", "aa010003", "aa010004", "aa010005", "aa010006",
-                                      "aa010007", "aa010008", "aa010009", "aa010010", "aa010101", "aa010102",
-                                      "aa010103", "aa010104", "aa010105", "aa010106", "aa010107", "aa010108",
-                                      "aa010109", "aa010110", "aa010201", "aa010202", "aa010203", "aa010204",
-                                      "aa010205", "aa010206", "aa010207", "aa010208", "aa010209", "aa010210",
-                                      "aa010301", "aa010302", "aa010303", "aa010304", "aa010305", "aa010306",
-                                      "aa010307", "aa010308", "aa010309", "aa010310", "aa020001", "aa020006"};
+const char* const kShippedStages[] = {
+    "aa010001", "aa010002", "aa010003", "aa010004", "aa010005", "aa010006", "aa010007", "aa010008",
+    "aa010009", "aa010010", "aa010101", "aa010102", "aa010103", "aa010104", "aa010105", "aa010106",
+    "aa010107", "aa010108", "aa010109", "aa010110", "aa010201", "aa010202", "aa010203", "aa010204",
+    "aa010205", "aa010206", "aa010207", "aa010208", "aa010209", "aa010210", "aa010301", "aa010302",
+    "aa010303", "aa010304", "aa010305", "aa010306", "aa010307", "aa010308", "aa010309", "aa010310",
+    "aa020001", "aa020006", "aa020007"};
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
