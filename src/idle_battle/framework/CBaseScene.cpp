@@ -131,10 +131,9 @@ void CBaseScene::onEnter() {
                     onTouchesMoved(touches, event);
                 }
             };
+            // A finger that lifts while the switch is off still lets go of what it pressed.
             listener->onTouchesEnded = [this](const auto& touches, auto* event) {
-                if (isTouchEnabled()) {
-                    onTouchesEnded(touches, event);
-                }
+                onTouchesEnded(touches, event);
             };
             dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
             _allAtOnceTouchListener = listener;
@@ -142,15 +141,12 @@ void CBaseScene::onEnter() {
             auto* listener = engine::EventListenerTouchOneByOne::create();
             listener->setSwallowTouches(false);
             // A touch that began while the switch was off is not claimed, so its moves and end never
-            // come here; one that began while it was on is followed to its end.
+            // come here; one that began while it was on is followed to its end, so that a menu it
+            // pressed lets go once a popup has locked it.
             listener->onTouchBegan = [this](auto* touch, auto* event) {
                 return isTouchEnabled() && onTouchBegan(touch, event);
             };
-            listener->onTouchMoved = [this](auto* touch, auto* event) {
-                if (isTouchEnabled()) {
-                    onTouchMoved(touch, event);
-                }
-            };
+            listener->onTouchMoved = [this](auto* touch, auto* event) { onTouchMoved(touch, event); };
             listener->onTouchEnded = [this](auto* touch, auto* event) { onTouchEnded(touch, event); };
             listener->onTouchCancelled = [this](auto* touch, auto* event) { onTouchCancelled(touch, event); };
             dispatcher->addEventListenerWithSceneGraphPriority(listener, this);

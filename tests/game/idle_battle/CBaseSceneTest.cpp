@@ -167,6 +167,36 @@ TEST_F(CBaseSceneTest, MultiTouchFeedsEveryFinger) {
                                                        "ended:right", "menu:right"}));
 }
 
+TEST_F(CBaseSceneTest, AMenuPressedWhenAPopupOpensLetsGoOfTheFinger) {
+    auto openPopup = [](CBaseScene* parent) {
+        CBasePopupScene::showPopupScene(
+            parent, "popup", [] { return RecordingScene::create(); }, -1, false);
+    };
+    // One finger: its next move lets go of the locked menu, and lifting it clicks nothing.
+    CAlmightyMenu* menu = addMenu("ok", {640, 360});
+    touch(1, {640, 360});
+    openPopup(owner);
+    move(1, {642, 360});
+    EXPECT_EQ(menu->getState(), MENU_NORMAL);
+    release(1, {642, 360});
+    EXPECT_EQ(owner->events, (std::vector<std::string>{"began:ok", "ended:ok"}));
+    // Every finger at once: lifting it leaves the menu normal, without a click.
+    CBaseScene::setNextLoadingSceneName("multi");
+    RecordingScene* multi = RecordingScene::create();
+    multi->useMultiTouch();
+    scene->addChild(multi);
+    ImageResource record = menuRecord("multi_ok", {200, 600});
+    auto* multiMenu = new CAlmightyMenu();
+    ASSERT_TRUE(multiMenu->init(&record, multi, multi));
+    multi->attachMenu(multiMenu);
+    touch(2, {200, 600});
+    ASSERT_EQ(multiMenu->getState(), MENU_PRESSED);
+    openPopup(multi);
+    release(2, {200, 600});
+    EXPECT_EQ(multiMenu->getState(), MENU_NORMAL);
+    EXPECT_EQ(multi->events, (std::vector<std::string>{"began:multi_ok"}));
+}
+
 TEST_F(CBaseSceneTest, UnknownNamesGiveNullEmptyOrAStop) {
     EXPECT_EQ(owner->getMenu("none"), nullptr);
     EXPECT_EQ(owner->getSprite("none"), nullptr);
