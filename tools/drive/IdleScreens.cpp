@@ -203,19 +203,22 @@ bool seedEnemies(CBasePopupScene& popup, std::string& error) {
     return true;
 }
 
-bool seedSkills(CBasePopupScene& popup, std::string& error) {
-    auto* skills = dynamic_cast<CSkillScene*>(&popup);
-    GameDetails* details = CEnv::getInstance()->getGameStatus()->_gameDetails.get();
-    if (skills == nullptr || details == nullptr) {
-        error = "no skill layer";
-        return false;
-    }
-    skills->setFirstAdsSkillPosition(engine::Vec2(60.0f, 640.0f));
-    // Two boosts granted, as the ad offer grants them.
-    details->adsSkills[0] = {true, 125.0f, 0.3f};
-    details->adsSkills[2] = {true, 8.0f, 0.5f};
-    runFrames(popup);
-    return true;
+// The hub makes its own skill bar and steps it every frame; the entry grants two boosts to that one,
+// as the ad offer grants them, rather than adding a second bar that would see no grant.
+GameHost::Screen hubSkillBar() {
+    return {"CSkillScene", [](GameHost& host, std::string& error) {
+                if (!openIdleHub(host, error)) {
+                    return false;
+                }
+                GameDetails* details = gameDetails();
+                if (details == nullptr || details->skillScene == nullptr) {
+                    error = "the hub has no skill bar";
+                    return false;
+                }
+                details->adsSkills[0] = {true, 125.0f, 0.3f};
+                details->adsSkills[2] = {true, 8.0f, 0.5f};
+                return true;
+            }};
 }
 
 bool seedTexts(CBasePopupScene& popup, std::string& error) {
@@ -355,8 +358,7 @@ std::vector<GameHost::Screen> makeIdleScreens() {
                          [] { return CRelicEnhancementScene::create(); }),
         idlePopupOverHub(
             "CEnemyScene", "enemy", [] { return CEnemyScene::create(); }, -1, seedEnemies),
-        idlePopupOverHub(
-            "CSkillScene", "skill", [] { return CSkillScene::create(); }, -1, seedSkills),
+        hubSkillBar(),
         idlePopupOverHub(
             "CTextPopupScene", "text_popup", [] { return CTextPopupScene::create(); }, -1, seedTexts),
         idlePopupOverHub(
