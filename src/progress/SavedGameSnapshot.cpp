@@ -18,8 +18,18 @@ void report(GpgSavedGamesStatus status) {
 
 void SavedGameSnapshot::load(services::GamesService& games, const std::string& name,
                              std::weak_ptr<bool> alive, Loaded onLoaded) {
+    open(games, name, std::move(alive), false, std::move(onLoaded));
+}
+
+void SavedGameSnapshot::loadOrStart(services::GamesService& games, const std::string& name,
+                                    std::weak_ptr<bool> alive, Loaded onLoaded) {
+    open(games, name, std::move(alive), true, std::move(onLoaded));
+}
+
+void SavedGameSnapshot::open(services::GamesService& games, const std::string& name,
+                             std::weak_ptr<bool> alive, bool neverWrittenIsNew, Loaded onLoaded) {
     services::GamesService* service = &games;
-    games.openSnapshot(name).onComplete([service, alive, onLoaded = std::move(onLoaded)](
+    games.openSnapshot(name).onComplete([service, alive, neverWrittenIsNew, onLoaded = std::move(onLoaded)](
                                             const services::Future<services::SnapshotMetadata>& opened) {
         if (alive.expired()) {
             return;
@@ -29,15 +39,17 @@ void SavedGameSnapshot::load(services::GamesService& games, const std::string& n
             report(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
             return;
         }
+        const bool isNew = neverWrittenIsNew && snapshot->modifiedMillis == 0;
         service->readSnapshot(*snapshot).onComplete(
-            [alive, onLoaded](const services::Future<std::vector<std::uint8_t>>& read) {
+            [alive, onLoaded, isNew](const services::Future<std::vector<std::uint8_t>>& read) {
                 if (alive.expired()) {
                     return;
                 }
                 const std::vector<std::uint8_t>* bytes = read.result();
                 // Bytes that are not a document are a failed load, not an empty game; the caller's
                 // document stays as it was.
-                nlohmann::json document = bytes != nullptr
+                const bool empty = bytes != nullptr && bytes->empty();
+                nlohmann::json document = bytes != nullptr && !(isNew && empty)
                                               ? nlohmann::json::parse(vec_to_string(*bytes), nullptr, false)
                                               : nlohmann::json();
                 if (bytes == nullptr || document.is_discarded()) {

@@ -26,6 +26,14 @@ public:
 
     static void load(services::GamesService& games, const std::string& name, std::weak_ptr<bool> alive,
                      Loaded onLoaded);
+    // As load, except that a saved game never written is a new game: it loads as an empty (null)
+    // document.
+    static void loadOrStart(services::GamesService& games, const std::string& name, std::weak_ptr<bool> alive,
+                            Loaded onLoaded);
     static void commit(services::GamesService& games, const std::string& name, const std::string& description,
                        std::vector<std::uint8_t> bytes, std::weak_ptr<bool> alive, Committed onCommitted);
+
+private:
+    static void open(services::GamesService& games, const std::string& name, std::weak_ptr<bool> alive,
+                     bool neverWrittenIsNew, Loaded onLoaded);
 };

@@ -182,6 +182,8 @@ void CIntroScene::checkGpgConnectionStatus(float) {
         bridge()->setLoginStatus(GPG_LOGIN_STATUS_WAITING_RESPONSE);
         schedule([this](float dt) { checkGpgGameDataLoad(dt); }, kPollSeconds, kGameDataPollKey);
         bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_WAITING_RESPONSE);
+        // The answer moves the status on from waiting to loaded and then saved, or to a failure.
+        loadSavedGameForPlay();
         break;
     case GPG_LOGIN_STATUS_DISCONNECTED:
         setLoadingProgress(kLoginPercentage, "gpg_login");

@@ -137,6 +137,17 @@ void CBaseGPGScene::loadSave(const std::string& name) {
                             [this](nlohmann::json&& document) { _savedData = std::move(document); });
 }
 
+void CBaseGPGScene::loadSavedGameForPlay() {
+    if (_gameServices == nullptr) {
+        bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_FAIL);
+        return;
+    }
+    SavedGameSnapshot::loadOrStart(*_gameServices, kSavedGameName, _alive, [this](nlohmann::json&& document) {
+        _savedData = std::move(document);
+        createSave(kSavedGameName, kSavedGameDescription, _savedData.dump(), kPolicyMostRecentlyModified);
+    });
+}
+
 void CBaseGPGScene::gpgDeleteGame() {
     if (_gameServices == nullptr) {
         return;

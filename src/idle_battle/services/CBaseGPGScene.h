@@ -46,6 +46,10 @@ public:
     void createSave(const std::string& name, const std::string& description, const std::string& data,
                     int conflictPolicy);
     void loadSave(const std::string& name);
+    // Takes the player's saved game into play once signed in: it is loaded (a player who never saved
+    // starts a new one) and written back as the game goes on from it, so the saved-games status goes
+    // on from a load to a save, or reports the failure of either.
+    void loadSavedGameForPlay();
     void gpgDeleteGame();
     // The device's games service has no picker of saved games, so there is nothing to show:
     // deliberately empty.

@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -219,5 +220,54 @@ TEST_F(CBaseGPGSceneTest, WithoutTheServiceConnectionCallsStopTheGame) {
     guest->updateConnectionStatus();
     EXPECT_EQ(stops.size(), 3u);
     EXPECT_EQ(bridge()->getLoginStatus(), GPG_LOGIN_STATUS_NOT_INITIALIZED);
+    guest->release();
+}
+
+TEST_F(CBaseGPGSceneTest, ASignedInPlayersSavedGameIsLoadedThenSavedBack) {
+    signIn();
+    const std::string name = CBaseGPGScene::kSavedGameName;
+    auto play = [&] {
+        bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_WAITING_RESPONSE);
+        std::vector<GpgSavedGamesStatus> seen;
+        scene->loadSavedGameForPlay();
+        stepUntil([&] {
+            const GpgSavedGamesStatus now = bridge()->getSavedGamesStatus();
+            if (seen.empty() || seen.back() != now) {
+                seen.push_back(now);
+            }
+            return now != GPG_SAVED_GAMES_WAITING_RESPONSE && now != GPG_SAVED_GAMES_GAME_LOAD_SUCCESS;
+        });
+        return seen;
+    };
+    using Road = std::vector<GpgSavedGamesStatus>;
+    const Road saved = {GPG_SAVED_GAMES_WAITING_RESPONSE, GPG_SAVED_GAMES_GAME_LOAD_SUCCESS,
+                        GPG_SAVED_GAMES_GAME_SAVE_SUCCESS};
+
+    // A player who never saved starts a new game, which is then stored.
+    EXPECT_EQ(play(), saved);
+    EXPECT_TRUE(scene->data().is_null());
+    EXPECT_EQ(savedGames([&] { scene->loadSave(name); }), GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
+
+    ASSERT_EQ(savedGames([&] { scene->createSave(name, "Orvik Mobile", R"({"gold":12})", 4); }),
+              GPG_SAVED_GAMES_GAME_SAVE_SUCCESS);
+    scene->data() = nullptr;
+    EXPECT_EQ(play(), saved);
+    EXPECT_EQ(scene->data()["gold"], 12);
+    EXPECT_EQ(savedGames([&] { scene->loadSave(name); }), GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
+    EXPECT_EQ(scene->data()["gold"], 12) << "written back as it was loaded";
+
+    // A saved game that cannot be read is not replaced by a new one.
+    games->faults().set("read", services::Fault{0, 5, "disk", 1});
+    EXPECT_EQ(play().back(), GPG_SAVED_GAMES_GAME_LOAD_FAIL);
+    games->faults().set("commit", services::Fault{0, 5, "disk full", 1});
+    EXPECT_EQ(play().back(), GPG_SAVED_GAMES_GAME_SAVE_FAIL);
+    EXPECT_EQ(savedGames([&] { scene->loadSave(name); }), GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
+    EXPECT_EQ(scene->data()["gold"], 12);
+
+    CBaseGPGScene::_autoInitGpg = false;
+    GpgScene* guest = makeScene();
+    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_WAITING_RESPONSE);
+    guest->loadSavedGameForPlay();
+    EXPECT_EQ(bridge()->getSavedGamesStatus(), GPG_SAVED_GAMES_GAME_LOAD_FAIL) << "no service: nothing loads";
     guest->release();
 }

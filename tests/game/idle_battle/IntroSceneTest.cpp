@@ -133,6 +133,8 @@ protected:
 
 TEST_F(IntroSceneTest, SignsInWaitsForTheSavedGameAndHandsOverToTheHub) {
     games->faults().set("signin", services::Fault{0, 2, "no network", 1});
+    // The saved game is written back a second after it is asked for.
+    games->faults().set("commit", services::Fault{60, 0, "slow", 1});
     CIntroScene* intro = enter();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(status(intro), "Checking your sign-in...");
@@ -158,14 +160,14 @@ TEST_F(IntroSceneTest, SignsInWaitsForTheSavedGameAndHandsOverToTheHub) {
     EXPECT_EQ(gauge(intro), 40.0f);
     EXPECT_FALSE(intro->isScheduled(CIntroScene::kConnectionPollKey));
     EXPECT_TRUE(intro->isScheduled(CIntroScene::kGameDataPollKey));
-    EXPECT_EQ(bridge()->getSavedGamesStatus(), GPG_SAVED_GAMES_WAITING_RESPONSE);
 
-    // A loaded game is not yet enough; a saved one is.
-    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
-    step(1.0f);
+    // The player's saved game loads; a loaded game is not yet enough, a saved one is.
+    step(0.5f);
+    EXPECT_EQ(bridge()->getSavedGamesStatus(), GPG_SAVED_GAMES_GAME_LOAD_SUCCESS);
     EXPECT_EQ(shown<CIntroScene>(), intro);
-    bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_GAME_SAVE_SUCCESS);
-    step(0.55f);
+    EXPECT_EQ(gauge(intro), 40.0f);
+    step(1.5f);
+    EXPECT_EQ(bridge()->getSavedGamesStatus(), GPG_SAVED_GAMES_GAME_SAVE_SUCCESS);
     EXPECT_NE(shown<HubStandIn>(), nullptr);
     EXPECT_EQ(CBaseScene::getNextLoadingSceneName(), "game_play");
     EXPECT_EQ(CIntroScene::getHighestShownPercentage(), CIntroScene::maxProgressPercentage);
@@ -248,28 +250,43 @@ TEST_F(IntroSceneTest, TheGuestRecordGoesStraightOnOrClosesTheGameToSignIn) {
 
 TEST_F(IntroSceneTest, ASavedGameThatFailsIsToldAndClosesTheGame) {
     struct Case {
+        const char* operation;
+        services::Fault fault;
         GpgSavedGamesStatus status;
         const char* text;
     };
-    for (Case c : {Case{GPG_SAVED_GAMES_GAME_LOAD_FAIL, "Your saved game could not be loaded."},
-                   Case{GPG_SAVED_GAMES_GAME_SAVE_FAIL, "Your saved game could not be saved."},
-                   Case{GPG_SAVED_GAMES_SHOW_APP_UPDATE_POPUP, "Your saved game could not be loaded."}}) {
+    // The service fails the read or the write; an update request has no fault of its own, so it is set
+    // while the saved game is still being opened.
+    for (const Case& c :
+         {Case{"read", services::Fault{0, 5, "disk", 1}, GPG_SAVED_GAMES_GAME_LOAD_FAIL,
+               "Your saved game could not be loaded."},
+          Case{"commit", services::Fault{0, 5, "disk full", 1}, GPG_SAVED_GAMES_GAME_SAVE_FAIL,
+               "Your saved game could not be saved."},
+          Case{"open", services::Fault{90, 0, "slow", 1}, GPG_SAVED_GAMES_SHOW_APP_UPDATE_POPUP,
+               "Your saved game could not be loaded."}}) {
+        games->faults().set(c.operation, c.fault);
         StateManager::isSignedIn = false;
         CIntroScene* intro = enter();
         ASSERT_NE(intro, nullptr);
         step(1.1f);
-        ASSERT_TRUE(intro->isScheduled(CIntroScene::kGameDataPollKey)) << c.status;
-        bridge()->setSavedGamesStatus(c.status);
+        if (c.status == GPG_SAVED_GAMES_SHOW_APP_UPDATE_POPUP) {
+            ASSERT_TRUE(intro->isScheduled(CIntroScene::kGameDataPollKey));
+            bridge()->setSavedGamesStatus(c.status);
+        }
         step(0.55f);
+        EXPECT_EQ(bridge()->getSavedGamesStatus(), c.status);
         EXPECT_FALSE(intro->isScheduled(CIntroScene::kGameDataPollKey)) << c.status;
         CMessageBoxScene* notice = box(intro);
         ASSERT_NE(notice, nullptr) << c.status;
         EXPECT_EQ(notice->getLabel("text")->getString().rfind(c.text, 0), 0u) << c.status;
         EXPECT_NE(notice->getMenu("ok"), nullptr);
         EXPECT_THROW(answer(intro, "ok"), enginetest::GameStopped) << c.status;
+        games->faults().clear(c.operation);
         StateManager::SignOut();
         step(0.1f);
     }
+    // The opening held back arrives, so that no answer is left waiting.
+    step(1.5f);
 }
 
 } // namespace
