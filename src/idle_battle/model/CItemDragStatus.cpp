@@ -41,6 +41,20 @@ void CItemDragStatus::init(ItemSlotExchange* exchange) {
     _itemInfo = gameDetails->itemInfoScene;
 }
 
+void CItemDragStatus::forget(const ItemSlotExchange* exchange) {
+    if (exchange == nullptr || exchange != _exchange) {
+        return;
+    }
+    _exchange = nullptr;
+    _hub = nullptr;
+    _inventory = nullptr;
+    _stash = nullptr;
+    _characterDetail = nullptr;
+    _relicInventory = nullptr;
+    _itemInfo = nullptr;
+    reset();
+}
+
 void CItemDragStatus::reset() {
     _fromSceneType = INVEN_SCENE_INVENTORY;
     _toSceneType = INVEN_SCENE_INVENTORY;

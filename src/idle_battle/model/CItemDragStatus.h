@@ -28,6 +28,9 @@ public:
     // Takes the hub and the panes from the environment's game-details record, once the hub has made
     // its panes, and the hub's access to their slots.
     void init(ItemSlotExchange* exchange);
+    // Drops the hub, its panes and the exchange when the exchange is the one given (its hub is going),
+    // and ends the drag; until the next init a drag is discarded.
+    void forget(const ItemSlotExchange* exchange);
     // Back to no drag; the pointers stay.
     void reset();
 

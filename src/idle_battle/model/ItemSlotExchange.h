@@ -6,10 +6,11 @@
 class CAlmightyMenu;
 
 // What a drag between item slots needs of the hub and its panes: the hub's start-slot marker, the
-// slot menus' boxes on screen and the items held in the slots. The hub provides it to the drag status.
+// slot menus' boxes on screen and the items held in the slots. The hub provides it to the drag status,
+// which lets go of it when it goes.
 class ItemSlotExchange {
 public:
-    virtual ~ItemSlotExchange() = default;
+    virtual ~ItemSlotExchange();
     // Shows the hub's start-slot marker at the menu's world position.
     virtual void showStartSlotMarker(CAlmightyMenu* menu) = 0;
     // Whether the menu's bounding box, in world coordinates, holds the point.

@@ -1,5 +1,7 @@
 #include "idle_battle/model/CItemDragStatus.h"
 
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
 #include "app/GameStop.h"
 #include "idle_battle/model/GameDetails.h"
 #include "idle_battle/model/ItemSlotExchange.h"
@@ -8,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -184,4 +187,31 @@ TEST_F(CItemDragStatusTest, BeforeTheHubIsBuiltADragIsDiscarded) {
     bare.setDragEndPos(engine::Vec2(10.0f, 20.0f));
     bare.setFromItem(INVEN_SCENE_INVENTORY, menu(1), "slot_1_2");
     EXPECT_EQ(bare.getToMenu(), nullptr);
+}
+
+TEST_F(CItemDragStatusTest, AHubThatIsGoneIsNoLongerReached) {
+    CEnv::getInstance()->initGameStatus();
+    CItemDragStatus* held = CEnv::getInstance()->getGameStatus()->_itemDragStatus.get();
+    auto hub = std::make_unique<FakePanes>();
+    held->init(hub.get());
+    {
+        // Another hub's exchange going leaves this one in place.
+        FakePanes passing;
+    }
+    held->setToItem(INVEN_SCENE_STASH, menu(2), "slot_0_5");
+    ASSERT_EQ(hub->markers.size(), 1u);
+
+    hub.reset();
+    EXPECT_EQ(held->getToMenu(), nullptr) << "the drag over the gone hub's slots ended";
+    held->setToItem(INVEN_SCENE_STASH, menu(2), "slot_0_5");
+    held->setDragEndPos(engine::Vec2(10.0f, 20.0f));
+    held->setFromItem(INVEN_SCENE_INVENTORY, menu(1), "slot_1_2");
+    EXPECT_EQ(held->getToMenu(), nullptr);
+
+    FakePanes next;
+    held->init(&next);
+    held->setToItem(INVEN_SCENE_STASH, menu(3), "slot_0_1");
+    EXPECT_EQ(next.markers, std::vector<CAlmightyMenu*>{menu(3)});
+    EXPECT_TRUE(stops.empty());
+    held->forget(&next);
 }
