@@ -46,6 +46,7 @@ constexpr Resolution kMediumResolution{1280.0f, 720.0f};
 constexpr Resolution kLargeResolution{1280.0f, 720.0f};
 
 const char* const kWindowTitle = "Orvik Mobile Game";
+const char* const kWindowIcon = "common/window_icon.png";
 const char* const kEngineResourceFolder = "/engine";
 
 std::unique_ptr<ApplicationHost>& heldHost() {
@@ -150,6 +151,7 @@ bool ApplicationHost::applicationDidFinishLaunching() {
         if (view == nullptr) {
             return false;
         }
+        view->setIcon(files->fullPathForFilename(kWindowIcon));
         setGLView(view);
         view->release();
     }

@@ -24,6 +24,7 @@
 #include "progress/UserDbKeys.h"
 #include "progress/UserInfoManager.h"
 #include "progress/UserManagerHelper.h"
+#include "ui/LayerDebugView.h"
 
 #include <algorithm>
 #include <array>
@@ -464,11 +465,22 @@ void LayerCheatAnywhere::OpenPanel() {
     InitLayer();
     schedule([this](float dt) { UpdateCursor(dt); }, kCursorBlinkSeconds, kCursorKey);
     setVisibleIfAny(m_RootPanel, true);
+    coverDebugLogs(true);
 }
 
 void LayerCheatAnywhere::ClosePanel() {
     setVisibleIfAny(m_RootPanel, false);
     unschedule(kCursorKey);
+    coverDebugLogs(false);
+}
+
+// The debug view's log lines are drawn above every scene, so they would run across the console.
+void LayerCheatAnywhere::coverDebugLogs(bool covered) {
+    if (MyApplication::ms_pSingleton != nullptr) {
+        if (LayerDebugView* view = MyApplication::ms_pSingleton->GetLayerDebugView()) {
+            view->setLogsCovered(covered);
+        }
+    }
 }
 
 void LayerCheatAnywhere::InitLayer() {

@@ -62,6 +62,7 @@ private:
     void HandleKey(engine::EventKeyboard::KeyCode code);
     void OpenPanel();
     void ClosePanel();
+    void coverDebugLogs(bool covered);
     void BrowseOlder();
     void BrowseNewer();
     void RememberCommand(const std::string& line);

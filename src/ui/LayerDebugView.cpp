@@ -144,6 +144,15 @@ void LayerDebugView::printRemainedLogDatas() {
     }
 }
 
+void LayerDebugView::setLogsCovered(bool covered) {
+    if (engine::Node* logs = getChildByName("node_logs")) {
+        logs->setVisible(!covered);
+    }
+    if (m_RecentLogIndicator != nullptr) {
+        m_RecentLogIndicator->setVisible(!covered);
+    }
+}
+
 void LayerDebugView::loadXmlData() {
     engine::UserDefault* settings = store();
     m_IsConsoleOn = settings->getBoolForKey(kKeyShowLogs, true);

@@ -55,6 +55,9 @@ public:
         __attribute__((format(printf, 4, 5)));
     // Shows the queued lines; main thread, once a frame.
     void printRemainedLogDatas();
+    // The command console covers the screen while it is open; the log lines, drawn over every scene,
+    // step aside for it and come back, with what arrived meanwhile, when it closes.
+    void setLogsCovered(bool covered);
     void setDumpData(const std::string& text) { m_DumpText = text; }
     void addDumpData(const std::string& text) { m_DumpText += text; }
     // The settings of the view from the key-value store.

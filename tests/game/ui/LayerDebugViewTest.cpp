@@ -93,6 +93,18 @@ TEST_F(DebugView, TheRingKeepsTheLastLinesAndMarksTheNewest) {
     EXPECT_EQ(marker(), labelAt(0));
 }
 
+TEST_F(DebugView, CoveredLinesStepAsideAndReturnWithWhatArrivedMeanwhile) {
+    engine::Node* logs = view->getChildByName("node_logs");
+    view->setLogsCovered(true);
+    view->outputDebugString(DEBUG_LOG_NORMAL, SUB_DEBUG_LOG_COMMON, "while covered");
+    view->printRemainedLogDatas();
+    EXPECT_FALSE(logs->isVisible());
+    EXPECT_FALSE(view->getChildByName("recent_log_indicator")->isVisible());
+    view->setLogsCovered(false);
+    EXPECT_TRUE(logs->isVisible());
+    EXPECT_EQ(line(0), "[COMMON] while covered");
+}
+
 TEST_F(DebugView, SwitchedOffLinesCostNothingAndLongLinesAreCut) {
     view->OnCheckBoxClick(nullptr, engine::ui::CheckBox::EventType::UNSELECTED, "debug_log_type_5");
     view->OnCheckBoxClick(nullptr, engine::ui::CheckBox::EventType::UNSELECTED, "sub_debug_log_type_6");
