@@ -14,10 +14,10 @@
 #include "idle_battle/framework/CCustomListView.h"
 #include "idle_battle/framework/CTransparentObject.h"
 #include "idle_battle/framework/SceneTool.h"
-#include "idle_battle/model/CStringTable.h"
 #include "idle_battle/screens/CInventoryMenuScene.h"
 #include "idle_battle/screens/CItemInfoScene.h"
 #include "idle_battle/screens/PaneSupport.h"
+#include "idle_battle/screens/TableText.h"
 
 #include <cstdlib>
 
@@ -32,11 +32,9 @@ constexpr float kIconRaise = 2.0f;
 constexpr float kPairGap = 10.0f;
 constexpr const char* kTabPrefix = "character_slot_";
 constexpr size_t kTabNameLength = 15;
-
-std::string text(const std::string& key) {
-    CStringTable* strings = CEnv::getInstance()->getStringTable();
-    return strings != nullptr ? strings->getString(TABLE_COMMON, key) : std::string();
-}
+constexpr const char* kTabNameFormat = "character_slot_%d";
+// The item slots that a character's tab would list; the pane lists enhancements only.
+[[maybe_unused]] constexpr const char* kItemSlotNameFormat = "item_slot_%d";
 
 float widthOf(engine::Node* node) {
     return node != nullptr ? node->getBoundingBox().size.width : 0.0f;
@@ -90,6 +88,7 @@ bool CEnhancementScene::init() {
     }
     CCustomListView* list = getListView("listView");
     if (list == nullptr) {
+        GameStop::Stop("the enhancement pane has no list");
         return false;
     }
     list->setGravity(engine::ui::ListView::Gravity::CENTER_VERTICAL);
@@ -99,7 +98,7 @@ bool CEnhancementScene::init() {
     setInitialPosition();
     _currentTab = 0;
     _currentCharacterType = CHARACTER_TYPE_COMMON;
-    if (CAlmightyMenu* tab = getMenu(formatA("character_slot_%d", 0))) {
+    if (CAlmightyMenu* tab = getMenu(formatA(kTabNameFormat, 0))) {
         tab->updateState(MENU_SELECTED);
     }
     initLabels();
@@ -152,7 +151,7 @@ void CEnhancementScene::setInitialPosition() {
     for (int i = 0; i < kTabCount; ++i) {
         // The tabs run down one column: tab i is the cell (i, 0).
         const engine::Vec2 cell = cells.at(engine::Vec2(static_cast<float>(i), 0.0f));
-        if (CAlmightyMenu* tab = getMenu(formatA("character_slot_%d", i))) {
+        if (CAlmightyMenu* tab = getMenu(formatA(kTabNameFormat, i))) {
             tab->setPosition(cell);
             tab->setLocalZOrder(z);
         }
@@ -290,15 +289,15 @@ void CEnhancementScene::setTitleLabel(int type) {
         return;
     }
     if (type == CHARACTER_TYPE_COMMON) {
-        _titleLabel->setString(text("title_common_enhancement"));
+        _titleLabel->setString(TableText::get(TABLE_COMMON, "title_common_enhancement"));
         return;
     }
-    const std::string name = text(formatA("cha_n%d", type));
-    _titleLabel->setString(formatA(text("title_enhancement").c_str(), name.c_str()));
+    const std::string name = TableText::get(TABLE_COMMON, formatA("cha_n%d", type));
+    _titleLabel->setString(TableText::fill(TableText::get(TABLE_COMMON, "title_enhancement"), {name}));
 }
 
 void CEnhancementScene::deselectCurrentCharacter() {
-    if (CAlmightyMenu* tab = getMenu(formatA("character_slot_%d", _currentTab))) {
+    if (CAlmightyMenu* tab = getMenu(formatA(kTabNameFormat, _currentTab))) {
         tab->updateState(MENU_NORMAL);
     }
 }
@@ -311,7 +310,7 @@ void CEnhancementScene::openCharacterTab(int tab) {
     _currentTab = tab;
     _currentCharacterType = tab == 0 ? CHARACTER_TYPE_COMMON : tab - 1;
     // The chosen tab keeps its selected look even when it was the current one already.
-    if (CAlmightyMenu* chosen = getMenu(formatA("character_slot_%d", _currentTab))) {
+    if (CAlmightyMenu* chosen = getMenu(formatA(kTabNameFormat, _currentTab))) {
         chosen->updateState(MENU_SELECTED);
     }
     characterTabIsSelected(_currentCharacterType, false);
@@ -370,8 +369,8 @@ void CEnhancementScene::open() {
     if (isOpened()) {
         return;
     }
-    setVisible(true);
-    enableTouch(true);
+    // The layer's touch and back key come back too: closing turned them off.
+    PaneSupport::standardOpen(*this);
     if (_gameDetails != nullptr && _gameDetails->itemInfoScene != nullptr) {
         _gameDetails->itemInfoScene->setItemInfoSync(this, getUIPos());
     }
@@ -387,10 +386,7 @@ void CEnhancementScene::close() {
     if (!isOpened()) {
         return;
     }
-    setTouchEnabled(false);
-    setKeyboardEnabled(false);
-    setVisible(false);
-    enableTouch(false);
+    PaneSupport::standardClose(*this);
     if (_gameDetails != nullptr && _gameDetails->itemInfoScene != nullptr) {
         CItemInfoScene* info = _gameDetails->itemInfoScene;
         info->setItem(this, false, false);

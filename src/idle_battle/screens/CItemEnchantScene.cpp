@@ -14,7 +14,6 @@
 #include "idle_battle/framework/CAlmightyMenu.h"
 #include "idle_battle/framework/CMessageBoxScene.h"
 #include "idle_battle/framework/CTransparentObject.h"
-#include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/GameDetails.h"
 #include "idle_battle/model/PopupSceneResult.h"
 #include "idle_battle/scenes/CGamePlayScene.h"
@@ -22,6 +21,7 @@
 #include "idle_battle/screens/CInventoryScene.h"
 #include "idle_battle/screens/CStashScene.h"
 #include "idle_battle/screens/PaneSupport.h"
+#include "idle_battle/screens/TableText.h"
 
 #include <algorithm>
 
@@ -46,8 +46,7 @@ constexpr int32_t kFixedOptionTypes[] = {4, 5, 6};
 constexpr int32_t kLastFixedOptionType = 60;
 
 std::string text(const std::string& key) {
-    CStringTable* strings = CEnv::getInstance()->getStringTable();
-    return strings != nullptr ? strings->getString(TABLE_ENCHANT, key) : std::string();
+    return TableText::get(TABLE_ENCHANT, key);
 }
 
 engine::Rect boxOf(engine::Node* node) {
@@ -155,7 +154,7 @@ void CItemEnchantScene::initLabels() {
         giveShadow(getLabel(formatA("ranged_opt_%d", i)));
     }
     if (engine::Label* advanced = getLabel("enchant_advanced")) {
-        advanced->setString(formatA(text("enchant_advanced").c_str(), 0));
+        advanced->setString(TableText::fill(text("enchant_advanced"), {"0"}));
         giveShadow(advanced);
     }
     for (engine::Label* label : _requiredAmountLabels) {
@@ -476,7 +475,8 @@ void CItemEnchantScene::procMenu(const std::string& name) {
         if (result != nullptr) {
             result->questionKey = key;
         }
-        const std::string question = advanced ? formatA(text(key).c_str(), _advancedCost) : text(key);
+        const std::string question =
+            advanced ? TableText::fill(text(key), {std::to_string(_advancedCost)}) : text(key);
         CMessageBoxScene::setText(question, "");
         CBasePopupScene::showPopupScene(
             this, "message_box", "yes_no", [] { return CMessageBoxScene::create(); }, -1, false);

@@ -14,6 +14,7 @@
 #include "idle_battle/framework/CAlmightyMenu.h"
 #include "idle_battle/framework/CProgressTimer.h"
 #include "idle_battle/framework/SceneTool.h"
+#include "idle_battle/screens/CPreloadedResourceScene.h"
 #include "ui/CSpriteAnimation.h"
 
 #include <cmath>
@@ -113,6 +114,13 @@ void CSkillScene::initAdsSkillUI() {
         slot.shown = false;
         slot.icon = icon;
         slot.timeLabel = label;
+        // The shared picture of the skill; without one the layout's own stays.
+        const CPreloadedResourceScene* pictures =
+            _gameDetails != nullptr ? _gameDetails->preloadedResourceScene : nullptr;
+        if (engine::SpriteFrame* frame =
+                pictures != nullptr ? pictures->getAdsSkillSpriteFrame(i) : nullptr) {
+            icon->setSpriteFrame(frame);
+        }
         icon->setOpacity(ICON_OPACITY);
         float scale = icon->getScale();
         slot.pulseAction = engine::Sequence::create(engine::ScaleTo::create(PULSE_UP, scale * PULSE_SCALE),

@@ -1,4 +1,4 @@
-#include "IdleSceneTestSupport.h"
+#include "IdlePopupTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "idle_battle/framework/CMessageBoxScene.h"
@@ -11,63 +11,9 @@
 #include <string>
 #include <vector>
 
-using idletest::IdleSceneTest;
-using idletest::RecordingScene;
-
 namespace {
 
-// The hub's popups over their shipped records and texts, opened over a recording parent.
-class HubPopupsTest : public IdleSceneTest {
-protected:
-    void SetUp() override {
-        IdleSceneTest::SetUp();
-        CEnv* env = CEnv::getInstance();
-        env->setDesignSize(1280, 720);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        env->setStringTable(table);
-        CEnv::getInstance()->getGameStatus()->_popupResultCode = -1;
-        parent = addScene("idle_test");
-        parent->setTouchEnabled(true);
-    }
-    void TearDown() override {
-        CEnv::getInstance()->setStringTable(nullptr);
-        IdleSceneTest::TearDown();
-    }
-
-    template <typename T> T* open(const std::string& name) {
-        auto* popup = static_cast<T*>(CBasePopupScene::showPopupScene(
-            parent, name, [] { return T::create(); }, -1, false));
-        frames(4);
-        return popup;
-    }
-    static void tap(CBaseScene* scene, const std::string& menu) {
-        const engine::Vec2 at = scene->getMenu(menu)->getWorldPosition();
-        touch(0, at);
-        release(0, at);
-        frames(1);
-    }
-    static std::string text(enTableType table, const std::string& key) {
-        return CEnv::getInstance()->getStringTable()->getString(table, key);
-    }
-    // What the message box over popup says.
-    static std::string boxText(CBaseScene* popup) {
-        CMessageBoxScene* box = messageBoxOver(popup);
-        return box != nullptr ? box->getLabel("text")->getString() : std::string("(no box)");
-    }
-    // The message box that the popup opened over itself, if any.
-    static CMessageBoxScene* messageBoxOver(CBaseScene* popup) {
-        for (engine::Node* child : popup->getChildren()) {
-            if (auto* box = dynamic_cast<CMessageBoxScene*>(child)) {
-                return box;
-            }
-        }
-        return nullptr;
-    }
-
-    RecordingScene* parent = nullptr;
-};
+using HubPopupsTest = idletest::PopupOverParentTest;
 
 TEST_F(HubPopupsTest, RelicAttemptsShortenAndANormalOneSpendsAChanceWithoutFloor) {
     CRelicEnhancementScene::setRelicToEnhance(7, 0);
