@@ -8,8 +8,9 @@
 #include "framework/util/StringUtil.h"
 #include "idle_battle/constants/StringTableNames.h"
 #include "idle_battle/framework/CAlmightyMenu.h"
-#include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
+#include "idle_battle/screens/PaneSupport.h"
+#include "idle_battle/screens/TableText.h"
 
 int32_t CDecompositionResultScene::_itemCount = 0;
 int32_t CDecompositionResultScene::_shinyFragmentCount = 0;
@@ -17,21 +18,11 @@ int32_t CDecompositionResultScene::_darkSoulStoneCount = 0;
 
 namespace {
 
-const engine::Color4B kBlack(0, 0, 0, 255);
-const engine::Size kShadowOffset(2, -2);
-const engine::Vec2 kPressOffset(2.0f, -2.0f);
 constexpr float kIconGap = 5.0f;
 constexpr float kPairGap = 10.0f;
 
 std::string text(enTableType table, const std::string& key) {
-    CStringTable* strings = CEnv::getInstance()->getStringTable();
-    return strings != nullptr ? strings->getString(table, key) : std::string();
-}
-
-void moveBy(engine::Node* node, const engine::Vec2& offset) {
-    if (node != nullptr) {
-        node->setPosition(node->getPosition() + offset);
-    }
+    return TableText::get(table, key);
 }
 
 float widthOf(engine::Node* node) {
@@ -84,7 +75,7 @@ void CDecompositionResultScene::initLabels() {
     for (const auto& [name, value] : texts) {
         if (engine::Label* label = getLabel(name)) {
             label->setString(value);
-            label->enableShadow(kBlack, kShadowOffset, 0);
+            PaneSupport::setBlackShadow(label, PaneSupport::kPressShadowOffset);
         }
     }
 }
@@ -92,14 +83,14 @@ void CDecompositionResultScene::initLabels() {
 void CDecompositionResultScene::setInitialPosition() {
     engine::Scale9Sprite* bg = getScale9Sprite("bg");
     const engine::Rect box = bg != nullptr ? bg->getBoundingBox() : engine::Rect();
-    const engine::Vec2 origin = box.origin;
     if (CAlmightyMenu* close = getMenu("close")) {
         close->setPosition(engine::Vec2(box.getMaxX(), box.getMaxY()));
     }
-    moveBy(getLabel("title"), origin);
-    moveBy(getLabel("item"), origin);
+    // Their layout positions read from the panel's corner.
+    PaneSupport::shiftByBackground(*this, getLabel("title"));
+    PaneSupport::shiftByBackground(*this, getLabel("item"));
     if (CAlmightyMenu* ok = getMenu("ok")) {
-        ok->setPosition(ok->getPosition() + origin);
+        PaneSupport::shiftByBackground(*this, ok);
         if (engine::Label* label = getLabel("ok")) {
             label->setPosition(ok->getPosition());
         }
@@ -115,7 +106,7 @@ void CDecompositionResultScene::setInitialPosition() {
     if (shiny == nullptr) {
         return;
     }
-    moveBy(shiny, origin);
+    PaneSupport::shiftByBackground(*this, shiny);
     const float y = shiny->getPosition().y;
     float x = shiny->getPosition().x;
     const std::pair<engine::Node*, float> chain[] = {
@@ -132,17 +123,11 @@ void CDecompositionResultScene::setInitialPosition() {
 }
 
 void CDecompositionResultScene::menuPressBegan(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        label->disableEffect(engine::LabelEffect::SHADOW);
-        label->setPosition(label->getPosition() + kPressOffset);
-    }
+    PaneSupport::showPressedLook(*this, name);
 }
 
 void CDecompositionResultScene::menuPressEnded(CAlmightyMenu*, const std::string& name) {
-    if (engine::Label* label = getLabel(name)) {
-        label->enableShadow(kBlack, kShadowOffset, 0);
-        label->setPosition(label->getPosition() - kPressOffset);
-    }
+    PaneSupport::showReleasedLook(*this, name);
 }
 
 void CDecompositionResultScene::procMenu(const std::string& name) {

@@ -12,9 +12,10 @@
 #include "idle_battle/framework/CMessageBoxScene.h"
 #include "idle_battle/framework/CTransparentObject.h"
 #include "idle_battle/framework/SceneTool.h"
-#include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
 #include "idle_battle/screens/CDecompositionResultScene.h"
+#include "idle_battle/screens/PaneSupport.h"
+#include "idle_battle/screens/TableText.h"
 
 #include <cstdlib>
 
@@ -22,7 +23,6 @@ enInvenSceneType CItemDecompositionScene::_parentSceneType = INVEN_SCENE_INVENTO
 
 namespace {
 
-const engine::Color4B kBlack(0, 0, 0, 255);
 constexpr float kCellSide = 80.0f;
 // An underline sits this far below and left of its heading's point.
 const engine::Vec2 kUnderlineOffset(-5.0f, -14.0f);
@@ -30,14 +30,7 @@ constexpr const char* kBatchPrefix = "batch_slot_";
 constexpr const char* kAutoPrefix = "auto_slot_";
 
 std::string text(enTableType table, const std::string& key) {
-    CStringTable* strings = CEnv::getInstance()->getStringTable();
-    return strings != nullptr ? strings->getString(table, key) : std::string();
-}
-
-void moveBy(engine::Node* node, const engine::Vec2& offset) {
-    if (node != nullptr) {
-        node->setPosition(node->getPosition() + offset);
-    }
+    return TableText::get(table, key);
 }
 
 // Five cells in a column around center, one per rank from the top.
@@ -93,12 +86,12 @@ void CItemDecompositionScene::initLabels() {
     for (const auto& [name, key] : headings) {
         if (engine::Label* label = getLabel(name)) {
             label->setString(text(TABLE_ITEM_DECOMPOSITION, key));
-            label->enableShadow(kBlack, engine::Size(2, -2), 0);
+            PaneSupport::setBlackShadow(label, PaneSupport::kPressShadowOffset);
         }
     }
     if (engine::Label* label = getLabel("desc_auto_decomposition_setting")) {
         label->setString(text(TABLE_ITEM_DECOMPOSITION, "desc_auto_decomposition_setting"));
-        label->enableShadow(kBlack, engine::Size(1, -1), 0);
+        PaneSupport::setBlackShadow(label, PaneSupport::kFineShadowOffset);
     }
 }
 
@@ -106,11 +99,12 @@ void CItemDecompositionScene::setInitialPosition() {
     engine::Scale9Sprite* bg = getScale9Sprite("bg");
     const engine::Rect box = bg != nullptr ? bg->getBoundingBox() : engine::Rect();
     const engine::Vec2 origin = box.origin;
-    moveBy(getScale9Sprite("sub_bg_0"), origin);
-    moveBy(getScale9Sprite("sub_bg_1"), origin);
+    // Their layout positions read from the panel's corner.
+    PaneSupport::shiftByBackground(*this, getScale9Sprite("sub_bg_0"));
+    PaneSupport::shiftByBackground(*this, getScale9Sprite("sub_bg_1"));
     for (const char* name :
          {"title", "batch_decomposition", "auto_decomposition_setting", "desc_auto_decomposition_setting"}) {
-        moveBy(getLabel(name), origin);
+        PaneSupport::shiftByBackground(*this, getLabel(name));
     }
     if (CAlmightyMenu* close = getMenu("close")) {
         close->setPosition(engine::Vec2(box.getMaxX(), box.getMaxY()));
@@ -191,7 +185,7 @@ void CItemDecompositionScene::procMenu(const std::string& name) {
             paneWord = text(TABLE_ITEM_DECOMPOSITION, "inventory");
         }
         const std::string question = text(TABLE_ITEM_DECOMPOSITION, formatA("batch_%d", _selectedRank));
-        CMessageBoxScene::setText(formatA(question.c_str(), paneWord.c_str()), "");
+        CMessageBoxScene::setText(TableText::fill(question, {paneWord}), "");
         CBasePopupScene::showPopupScene(
             this, "message_box", "yes_no", [] { return CMessageBoxScene::create(); },
             detailZOrder("zorder_popup"), false);

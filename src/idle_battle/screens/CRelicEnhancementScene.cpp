@@ -17,6 +17,7 @@
 #include "idle_battle/framework/CTransparentObject.h"
 #include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
+#include "idle_battle/screens/TableText.h"
 
 #include <cstdlib>
 #include <limits>
@@ -161,10 +162,10 @@ bool CRelicEnhancementScene::initLabels() {
     }
     const std::string rateFormat = text(TABLE_CHAOS_RESULT, "success_rate");
     if (engine::Label* label = getLabel("normal_success_rate")) {
-        label->setString(formatA(rateFormat.c_str(), _successRate));
+        label->setString(TableText::fill(rateFormat, {std::to_string(_successRate)}));
     }
     if (engine::Label* label = getLabel("advanced_success_rate")) {
-        label->setString(formatA(rateFormat.c_str(), 100));
+        label->setString(TableText::fill(rateFormat, {"100"}));
     }
     const std::pair<const char*, std::string> texts[] = {
         {"remained_chance", text(TABLE_CHAOS_RESULT, "remained_chance")},
