@@ -29,7 +29,9 @@
 #include "idle_battle/screens/CDroppedItemScene.h"
 #include "idle_battle/screens/CEnemyScene.h"
 #include "idle_battle/screens/CEnhancementScene.h"
+#include "idle_battle/screens/CInventoryMenuScene.h"
 #include "idle_battle/screens/CItemDecompositionScene.h"
+#include "idle_battle/screens/CItemEnchantScene.h"
 #include "idle_battle/screens/CPreloadedResourceScene.h"
 #include "idle_battle/screens/CRelicEnhancementScene.h"
 #include "idle_battle/screens/CRepeatQuestScene.h"
@@ -39,6 +41,8 @@
 #include "idle_battle/screens/CTutorialScene.h"
 #include "idle_battle/screens/CUnityAdsScene.h"
 #include "idle_battle/screens/CUnlockRelicSlotScene.h"
+
+#include <functional>
 
 namespace drive {
 
@@ -164,16 +168,25 @@ CBasePopupScene* seededOfflineReward() {
     return CDisconnectionRewardScene::create();
 }
 
-// A pane that the hub keeps hidden until one of its menus opens it: shown the way the hub shows it.
-template <typename T> bool openPane(CBasePopupScene& popup, std::string& error) {
-    auto* pane = dynamic_cast<T*>(&popup);
-    if (pane == nullptr) {
-        error = "the pane is not of its kind";
-        return false;
-    }
-    pane->close();
-    pane->open();
-    return true;
+// One of the panes the hub makes for itself, opened the way a player opens it, so that its way out
+// leads back to the hub.
+using HubPaneOpener = std::function<void(CGamePlayScene& hub, GameDetails& details)>;
+
+GameHost::Screen hubPane(const std::string& name, HubPaneOpener opener) {
+    return {name, [opener](GameHost& host, std::string& error) {
+                if (!openIdleHub(host, error)) {
+                    return false;
+                }
+                CGamePlayScene* hub = runningHub();
+                GameDetails* details = gameDetails();
+                if (hub == nullptr || details == nullptr) {
+                    error = "the hub is not running";
+                    return false;
+                }
+                opener(*hub, *details);
+                host.runUntil([] { return false; }, kFramesToOpen);
+                return true;
+            }};
 }
 
 // --- the battle layers of the hub and the tutorial viewer --------------------------------------------
@@ -344,15 +357,19 @@ std::vector<GameHost::Screen> makeIdleScreens() {
                          [] { return CItemDecompositionScene::create(); }),
         idlePopupOverHub("CDecompositionResultScene", "decomposition_result",
                          [] { return CDecompositionResultScene::create(); }),
-        idlePopupOverHub(
-            "CAchievementScene", "achievement", [] { return CAchievementScene::create(); }, -1,
-            openPane<CAchievementScene>),
-        idlePopupOverHub(
-            "CSettingsScene", CSettingsScene::kRecordName, [] { return CSettingsScene::create(); }, -1,
-            openPane<CSettingsScene>),
-        idlePopupOverHub(
-            "CEnhancementScene", CEnhancementScene::kRecordName, [] { return CEnhancementScene::create(); },
-            -1, openPane<CEnhancementScene>),
+        hubPane("CAchievementScene", [](CGamePlayScene& hub, GameDetails&) { hub.procMenu("achievement"); }),
+        hubPane("CSettingsScene", [](CGamePlayScene& hub, GameDetails&) { hub.procMenu("settings"); }),
+        // The enhancement pane is a tab of the inventory's tab bar.
+        hubPane("CEnhancementScene",
+                [](CGamePlayScene& hub, GameDetails& details) {
+                    hub.procMenu("inven_main_menu");
+                    if (details.inventoryMenuScene != nullptr) {
+                        details.inventoryMenuScene->procMenu("enhancement");
+                    }
+                }),
+        // Nothing in play opens the item enchant popup; the driver opens it over the hub.
+        idlePopupOverHub("CItemEnchantScene", CItemEnchantScene::kRecordName,
+                         [] { return CItemEnchantScene::create(); }),
         // Nothing in play opens the relic enhancement; the driver opens it over the hub.
         idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
                          [] { return CRelicEnhancementScene::create(); }),
