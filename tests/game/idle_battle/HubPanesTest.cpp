@@ -17,6 +17,8 @@
 #include "idle_battle/screens/CTutorialScene.h"
 #include "progress/CGPGBridge.h"
 #include "progress/CUserManager.h"
+#include "progress/FirebaseDbManager.h"
+#include "progress/UserInfoManager.h"
 
 #include <memory>
 #include <string>
@@ -297,7 +299,7 @@ TEST_F(HubPanesTest, EnchantSetUpSkipsAMissingAmountButStopsWithoutACandidate) {
 }
 
 // The settings over the device's sound manager, with a player record that nothing has loaded (no one
-// signed in).
+// signed in) and a write queue that notes every write asked of it.
 class SettingsPopupTest : public idletest::PopupOverParentTest {
 protected:
     void SetUp() override {
@@ -306,6 +308,15 @@ protected:
         CEnv::getInstance()->initSoundManager();
         sound = CEnv::getInstance()->getSoundManager();
         ASSERT_NE(sound, nullptr);
+        keptQueue = UserInfoManager::_firebaseDbManager;
+        UserInfoManager::_firebaseDbManager = std::make_shared<FirebaseDbManager>();
+        FirebaseDbManager::setDebugLogSink(
+            [this](DebugLogType, const std::string& line) { writeLog.push_back(line); });
+    }
+    void TearDown() override {
+        FirebaseDbManager::setDebugLogSink({});
+        UserInfoManager::_firebaseDbManager = keptQueue;
+        PopupOverParentTest::TearDown();
     }
     CSettingsScene* openSettings() {
         auto* popup = open<CSettingsScene>(CSettingsScene::kRecordName, true);
@@ -318,6 +329,8 @@ protected:
     }
 
     CSoundManager* sound = nullptr;
+    std::shared_ptr<FirebaseDbManager> keptQueue;
+    std::vector<std::string> writeLog;
 };
 
 TEST_F(SettingsPopupTest, StoredVolumesFallIntoFiveSteps) {
@@ -352,8 +365,9 @@ TEST_F(SettingsPopupTest, VolumesStepWithinTheScaleAndSwitchesShowOneOfTheirPair
     EXPECT_EQ(sound->getEffectVolume(), 0);
     tap(popup, "sound_effect_volume_up");
     EXPECT_EQ(sound->getEffectVolume(), 40);
-    // The record in hand follows even though nothing is written for no one.
+    // The setting in hand follows the step, but nothing is written for no one.
     EXPECT_EQ(CEnv::getInstance()->getUserManager()->getSettingDb().effect_volume, 40);
+    EXPECT_TRUE(writeLog.empty()) << writeLog.front();
 
     EXPECT_TRUE(popup->getMenu("bgm_on")->isVisible());
     EXPECT_FALSE(popup->getMenu("bgm_off")->isVisible());
