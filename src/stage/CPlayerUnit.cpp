@@ -354,6 +354,16 @@ void CPlayerUnit::moveOnTile(engine::Vec2 p, float dt, bool rewinding) {
     const enPlayerState stateBefore = _playerState;
     _previousPlayerState = _playerState;
     _playerState = PlayerMotion::stateFromTile(_tileType, _playerState);
+    if (_tileType == TILE_TYPE_NONE && _playerState != PLAYER_STATE_WALKING &&
+        _playerState != PLAYER_STATE_SLIDING) {
+        // Crust keeps the motion the fox brings onto it. Standing on it, or just out of a portal or a
+        // jump, the fox brings none, and would never move again: a held stick walks it on as on snow.
+        const bool pushed = !_targetVector.isZero() && !_isTouchEventReleased;
+        _playerState = pushed ? PLAYER_STATE_WALKING : PLAYER_STATE_IDLE;
+        if (pushed) {
+            _previousPlayerState = PLAYER_STATE_IDLE;
+        }
+    }
     if (_playerState == PLAYER_STATE_WALKING) {
         walk(p, dt, zoom);
     } else if (_playerState == PLAYER_STATE_SLIDING) {

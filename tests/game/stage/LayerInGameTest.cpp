@@ -283,6 +283,7 @@ using InGameStageWithAPortal = InGameStageVariant;
 using InGameStageWithoutFreeze = InGameStageVariant;
 using InGameTutorialStage = InGameStageVariant;
 using InGameStageOfUnknownMode = InGameStageVariant;
+using InGameStageWithCrust = InGameStageVariant;
 
 TEST_F(InGameTutorialStage, HasNoPauseButtonAndAnOrdinaryStageHasOne) {
     enterVariant("test_tutorial_stage", "adventure/01/aa010001", {1, 1, 1, 1}, 1);
@@ -374,6 +375,38 @@ TEST_F(InGameStageWithAPortal, TheHeldStickSteersAfterAPortalAndAimsUnderFreeze)
     EXPECT_FLOAT_EQ(aim->getRotation(), -90.0f) << "the aim points up the stick";
     input->handleKey(Key::KEY_CAPITAL_S, false);
     frames(2);
+}
+
+// Crust keeps the motion the fox brings onto it; out of a portal, or once stopped on it, the fox brings
+// none, and the stick must still walk it on.
+TEST_F(InGameStageWithCrust, TheStickWalksTheFoxOnFromCrustAfterAPortalAndAfterAStop) {
+    enterVariant("test_stage_crust_exit", "crust_exit", {1, 1, 1, 1});
+    seconds(2.1f);
+    steer(Vec2(1.0f, 0.0f));
+    const auto fox = layer->getPlayerUnit();
+    for (int frame = 0; frame < 60 * 3 && fox->getPlayerState() != PLAYER_STATE_ACTION; ++frame) {
+        frames(1);
+    }
+    ASSERT_EQ(fox->getPlayerState(), PLAYER_STATE_ACTION) << "the fox is in the portal";
+    for (int frame = 0; frame < 60 * 3 && fox->getPlayerState() == PLAYER_STATE_ACTION; ++frame) {
+        frames(1);
+    }
+    const Vec2 exit(736.0f, 416.0f);
+    ASSERT_EQ(fox->getTileType(), TILE_TYPE_NONE) << "the portal lets the fox out on crust";
+    seconds(0.5f);
+    EXPECT_EQ(fox->getPlayerState(), PLAYER_STATE_WALKING);
+    EXPECT_GT(fakeRoot->getPosition().x, exit.x + 30.0f) << "the held stick walks it on east";
+
+    release();
+    const Vec2 stopped = fakeRoot->getPosition();
+    seconds(0.5f);
+    ASSERT_EQ(fox->getTileType(), TILE_TYPE_NONE);
+    EXPECT_EQ(fox->getPlayerState(), PLAYER_STATE_IDLE);
+    EXPECT_EQ(fakeRoot->getPosition(), stopped) << "lifting the finger stops it on crust";
+    steer(Vec2(-1.0f, 0.0f));
+    seconds(0.5f);
+    EXPECT_EQ(fox->getPlayerState(), PLAYER_STATE_WALKING);
+    EXPECT_LT(fakeRoot->getPosition().x, stopped.x - 30.0f) << "a fresh push walks it on again";
 }
 
 TEST_F(InGameStageWithoutFreeze, FreezeLearntDuringTheStageUnlocksItsButton) {
