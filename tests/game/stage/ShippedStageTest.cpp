@@ -32,7 +32,7 @@ const char* const kShippedStages[] = {
     "aa010107", "aa010108", "aa010109", "aa010110", "aa010201", "aa010202", "aa010203", "aa010204",
     "aa010205", "aa010206", "aa010207", "aa010208", "aa010209", "aa010210", "aa010301", "aa010302",
     "aa010303", "aa010304", "aa010305", "aa010306", "aa010307", "aa010308", "aa010309", "aa010310",
-    "aa020001", "aa020002", "aa020006", "aa020007", "aa020008", "aa020009", "aa020010"};
+    "aa020001", "aa020002", "aa020003", "aa020006", "aa020007", "aa020008", "aa020009", "aa020010"};
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
