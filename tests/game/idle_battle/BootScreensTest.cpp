@@ -49,10 +49,7 @@ protected:
         env->setDesignSize(1280, 720);
         ASSERT_TRUE(env->initConfigManager());
         env->getConfigManager()->setVersionType(VERSION_TYPE_PELVANE);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        env->setStringTable(table);
+        useShippedStringTable();
         keptIntro = CIdleSceneRoad::getFactory("intro");
         CIdleSceneRoad::setFactory("intro", [] { return IntroStandIn::createScene(); });
     }

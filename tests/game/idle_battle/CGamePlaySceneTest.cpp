@@ -36,10 +36,7 @@ protected:
         CEnv* env = CEnv::getInstance();
         env->setDesignSize(1280, 720);
         CEnv::setMaxSchedulerInterval(kMaxInterval);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        env->setStringTable(table);
+        useShippedStringTable();
         CBaseGPGScene::_autoInitGpg = false;
         CGamePlayScene::_autoGpgSaveTimer = 0.0f;
         bridge()->setSavedGamesStatus(GPG_SAVED_GAMES_NORMAL);

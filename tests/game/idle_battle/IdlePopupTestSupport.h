@@ -27,10 +27,7 @@ protected:
         IdleSceneTest::SetUp();
         CEnv* env = CEnv::getInstance();
         env->setDesignSize(1280, 720);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        env->setStringTable(table);
+        useShippedStringTable();
         CEnv::getInstance()->getGameStatus()->_popupResultCode = -1;
         parent = addScene("idle_test");
         parent->setTouchEnabled(true);

@@ -7,6 +7,7 @@
 #include "idle_battle/framework/CBasePopupScene.h"
 #include "idle_battle/framework/CBaseScene.h"
 #include "idle_battle/framework/ImageResource.h"
+#include "idle_battle/model/CStringTable.h"
 #include "idle_battle/model/PopupSceneResult.h"
 
 #include <string>
@@ -72,6 +73,15 @@ protected:
     }
     std::vector<std::string> searchPaths() const override {
         return {std::string(ORVIK_TEST_DATA) + "/idle_battle", ORVIK_RES_DIR};
+    }
+
+    // The shipped string table in the environment, as the driver gives these screens; a fixture's
+    // tear-down drops it with setStringTable(nullptr).
+    static void useShippedStringTable() {
+        auto* table = new CStringTable();
+        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
+        table->preloadStringTable();
+        CEnv::getInstance()->setStringTable(table);
     }
 
     // A recording scene added to the running scene (so it has entered it and listens).

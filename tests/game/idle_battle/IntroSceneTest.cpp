@@ -46,10 +46,7 @@ protected:
         IdleSceneTest::SetUp();
         CEnv* env = CEnv::getInstance();
         env->setDesignSize(1280, 720);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        env->setStringTable(table);
+        useShippedStringTable();
         env->initUserManager();
         env->setGuestMode(false);
         games = std::make_unique<services::GamesService>(queue, settings, folder.path());

@@ -33,10 +33,7 @@ protected:
         IdleSceneTest::SetUp();
         CEnv* env = CEnv::getInstance();
         env->setDesignSize(1280, 720);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        env->setStringTable(table);
+        useShippedStringTable();
         details = env->getGameStatus()->_gameDetails.get();
         hub = addScene("hub_stand_in");
     }

@@ -19,10 +19,7 @@ protected:
     void SetUp() override {
         IdleSceneTest::SetUp();
         CEnv::getInstance()->setDesignSize(1280, 720);
-        auto* table = new CStringTable();
-        table->setFileName(std::string(ORVIK_RES_DIR) + "/idle_battle/strings.plist");
-        table->preloadStringTable();
-        CEnv::getInstance()->setStringTable(table);
+        useShippedStringTable();
         parent = addScene("hub");
         store = dynamic_cast<CPurchaseScene*>(CBasePopupScene::showPopupScene(
             parent, CPurchaseScene::kRecordName, [] { return CPurchaseScene::create(); }, -1, false));
