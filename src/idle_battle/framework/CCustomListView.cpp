@@ -20,7 +20,9 @@ CCustomListView* CCustomListView::create() {
 
 bool CCustomListView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     bool taken = engine::ui::ListView::onTouchBegan(touch, event);
-    if (_parentScene != nullptr) {
+    // Only a touch that the list takes is the scene's through the list: one that begins outside it
+    // must not reach the scene past the scene's own touch switch and touch area.
+    if (taken && _parentScene != nullptr) {
         _parentScene->onTouchBeganByListView(touch);
     }
     return taken;

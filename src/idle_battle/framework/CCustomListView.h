@@ -5,7 +5,7 @@
 class CBaseScene;
 
 // The list view of the idle-battle screens: the engine's list view that also hands every touch it
-// handles to its scene, so the scene's menus, drag objects and swipes keep working over a scrolling
+// takes to its scene, so the scene's menus, drag objects and swipes keep working over a scrolling
 // list. Without a scene it is a plain list view.
 class CCustomListView : public engine::ui::ListView {
 public:

@@ -126,6 +126,21 @@ TEST_F(LayoutLoaderTest, AListViewHandsItsTouchesToTheScene) {
     EXPECT_EQ(screen->events, (std::vector<std::string>{"began:ok", "ended:ok", "menu:ok"}));
 }
 
+TEST_F(LayoutLoaderTest, ATouchBesideTheListIsNotHandedToTheScene) {
+    RecordingScene* screen = addScene("idle_loader");
+    ASSERT_TRUE(screen->loadLayoutRecords());
+    // With its own touch off, the scene hears only what the list hands it.
+    screen->enableTouch(false);
+    frames(1);
+    touch(0, {200, 100});
+    release(0, {200, 100});
+    EXPECT_TRUE(screen->events.empty());
+    EXPECT_EQ(screen->getPrevTouchPos(), engine::Vec2(0, 0));
+    // A touch that the list takes still reaches it.
+    touch(0, {1000, 480});
+    EXPECT_EQ(screen->getPrevTouchPos(), engine::Vec2(1000, 480));
+}
+
 TEST_F(LayoutLoaderTest, AListViewWithoutSceneForwardsNothing) {
     RecordingScene* screen = addScene("idle_loader");
     ASSERT_TRUE(screen->loadLayoutRecords());
