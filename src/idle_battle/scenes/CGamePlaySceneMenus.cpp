@@ -53,6 +53,17 @@ template <class T> void closeIfOpened(T* pane) {
     }
 }
 
+// The inventory, stash and character panes are shown and hidden from outside: their own close does
+// nothing, so one that is still shown is hidden here, its touches off as when it was made.
+template <class T> void closeAndHide(T* pane) {
+    closeIfOpened(pane);
+    if (pane != nullptr && pane->isOpened()) {
+        pane->setTouchEnabled(false);
+        pane->setVisible(false);
+        pane->enableTouch(false);
+    }
+}
+
 } // namespace
 
 void CGamePlayScene::pauseGame(bool withAds) {
@@ -342,10 +353,10 @@ void CGamePlayScene::procInventoryMenuResult(const std::string& command) {
         reopenInventoryControls();
     }
     if (command == "close_all") {
-        closeIfOpened(live(d.characterDetailScene));
-        closeIfOpened(live(d.inventoryScene));
+        closeAndHide(live(d.characterDetailScene));
+        closeAndHide(live(d.inventoryScene));
         closeIfOpened(live(d.relicInventoryScene));
-        closeIfOpened(live(d.stashScene));
+        closeAndHide(live(d.stashScene));
         closeIfOpened(live(d.itemInfoScene));
         closeIfOpened(live(d.enhancementScene));
         closeFullScreenPane();

@@ -12,6 +12,9 @@
 #include "idle_battle/model/GameDetails.h"
 #include "idle_battle/scenes/CGamePlayScene.h"
 #include "idle_battle/screens/CChaosResultScene.h"
+#include "idle_battle/screens/CCharacterDetailScene.h"
+#include "idle_battle/screens/CInventoryScene.h"
+#include "idle_battle/screens/CStashScene.h"
 #include "progress/CGPGBridge.h"
 #include "progress/CUserManager.h"
 #include "services/settings/Settings.h"
@@ -21,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 using idletest::IdleSceneTest;
 
@@ -218,9 +222,22 @@ TEST_F(CGamePlaySceneTest, PopupResultsReachTheirRows) {
     EXPECT_FALSE(hub->getMenu("disconnection_reward")->isLocked()) << "no resumes the battle";
     EXPECT_TRUE(result().sceneName.empty());
 
-    // Closing every inventory pane hides the inventory's controls and keeps the best item score.
+    // Closing every inventory pane hides the inventory's controls and keeps the best item score. The
+    // character, inventory and stash panes, shown from outside, are hidden with their touches off.
     details().common.commonDetail.values[CommonDetail::kTotalItemScore] = 42;
+    const std::vector<CBasePopupScene*> shown = {details().characterDetailScene, details().inventoryScene,
+                                                 details().stashScene};
+    for (CBasePopupScene* pane : shown) {
+        pane->setVisible(true);
+        pane->setTouchEnabled(true);
+        pane->enableTouch(true);
+    }
     report("inventory_menu_scene", "close_all");
+    for (CBasePopupScene* pane : shown) {
+        EXPECT_FALSE(pane->isVisible()) << pane->getSceneName();
+        EXPECT_FALSE(pane->isTouchDispatchEnabled()) << pane->getSceneName();
+        EXPECT_FALSE(pane->isTouchEnabled()) << pane->getSceneName();
+    }
     EXPECT_FALSE(hub->getMenu("inven_main_menu")->isVisible());
     EXPECT_FALSE(hub->getLayer("inventory_base_layer")->isVisible());
     EXPECT_FALSE(details().common.isFullScreenPaneOpen);
