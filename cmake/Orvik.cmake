@@ -19,6 +19,16 @@ if(ORVIK_SANITIZE)
     add_library(orvik_sanitize_support OBJECT ${PROJECT_SOURCE_DIR}/tools/sanitize/KeepLibrariesLoaded.cpp)
 endif()
 
+if(ORVIK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer: configure with the fuzz preset")
+    endif()
+    # Every library is instrumented for the fuzzer's coverage; the targets link the fuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Every program links this; it is empty except in sanitizer builds.
 function(orvik_program target)
     if(ORVIK_SANITIZE)

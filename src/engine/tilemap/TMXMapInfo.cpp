@@ -219,8 +219,12 @@ struct TMXMapInfo::Parser {
     bool parseLayer(const Source& source, const pugi::xml_node& node) {
         TMXLayerInfo layer;
         layer.name = node.attribute("name").as_string();
-        layer.layerSize = Size(float(node.attribute("width").as_int(int(info.mapSize_.width))),
-                               float(node.attribute("height").as_int(int(info.mapSize_.height))));
+        const int width = node.attribute("width").as_int(int(info.mapSize_.width));
+        const int height = node.attribute("height").as_int(int(info.mapSize_.height));
+        if (width < 0 || height < 0) {
+            return fail(source, node, "layer \"" + layer.name + "\" needs a width and height of 0 or more");
+        }
+        layer.layerSize = Size(float(width), float(height));
         layer.visible = node.attribute("visible").as_int(1) != 0;
         layer.opacity = node.attribute("opacity").as_float(1.0f);
         layer.offset = Vec2(node.attribute("offsetx").as_float(), node.attribute("offsety").as_float());

@@ -55,8 +55,9 @@ void Analytics::logEvent(const std::string& name, const Parameters& parameters) 
         return;
     }
     nlohmann::json params = nlohmann::json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    for (const auto& entry : parameters) {
+        const std::string& key = entry.first;
+        std::visit([&params, &key](const auto& v) { params[key] = v; }, entry.second);
     }
     nlohmann::json event = {{"time", timestamp()}, {"event", name}, {"params", params}};
     // dump() escapes control characters, so an event is always exactly one line.

@@ -140,6 +140,10 @@ TEST(TMXMapInfoTest, MalformedMapsNameTheFileAndLine) {
                 "   <polyline points=\"0,0 3;4\"/>\n  </object>\n </objectgroup>\n</map>",
          "bad.tmx:8:", "bad point"},
         {head + "  <data encoding=\"csv\">1,2</data>\n </layer\n</map>", "bad.tmx:6:", "not valid XML"},
+        {"<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">\n"
+         " <layer name=\"a\" width=\"-13\" height=\"1\">\n  <data encoding=\"csv\">1</data>\n "
+         "</layer>\n</map>",
+         "bad.tmx:2:", "0 or more"},
         {"<map orientation=\"isometric\" width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"/>",
          "bad.tmx:1:", "orthogonal"},
         {"\n\n<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">\n"
