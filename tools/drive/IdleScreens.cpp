@@ -216,11 +216,30 @@ bool seedEnemies(CBasePopupScene& popup, std::string& error) {
     return true;
 }
 
+// The hub makes no character layer of its own; the battle entries add one with the five heroes, so
+// that their lineups face someone.
+bool seedCharacters(CBasePopupScene& popup, std::string& error);
+
+bool showHeroes(GameHost& host, std::string& error) {
+    return showIdlePopup(
+        host, runningHub(), "character", [] { return CCharacterScene::create(); }, -1, seedCharacters, error);
+}
+
+// A second enemy layer over the hub's own, with a lineup of its own, in front of the heroes.
+GameHost::Screen hubEnemyLineup() {
+    return {"CEnemyScene", [](GameHost& host, std::string& error) {
+                return openIdleHub(host, error) && showHeroes(host, error) &&
+                       showIdlePopup(
+                           host, runningHub(), "enemy", [] { return CEnemyScene::create(); }, -1, seedEnemies,
+                           error);
+            }};
+}
+
 // The hub makes its own skill bar and steps it every frame; the entry grants two boosts to that one,
 // as the ad offer grants them, rather than adding a second bar that would see no grant.
 GameHost::Screen hubSkillBar() {
     return {"CSkillScene", [](GameHost& host, std::string& error) {
-                if (!openIdleHub(host, error)) {
+                if (!openIdleHub(host, error) || !showHeroes(host, error)) {
                     return false;
                 }
                 GameDetails* details = gameDetails();
@@ -373,8 +392,7 @@ std::vector<GameHost::Screen> makeIdleScreens() {
         // Nothing in play opens the relic enhancement; the driver opens it over the hub.
         idlePopupOverHub("CRelicEnhancementScene", "relic_enhancement",
                          [] { return CRelicEnhancementScene::create(); }),
-        idlePopupOverHub(
-            "CEnemyScene", "enemy", [] { return CEnemyScene::create(); }, -1, seedEnemies),
+        hubEnemyLineup(),
         hubSkillBar(),
         idlePopupOverHub(
             "CTextPopupScene", "text_popup", [] { return CTextPopupScene::create(); }, -1, seedTexts),
