@@ -38,6 +38,9 @@ constexpr float kButtonGap = 15.0f;
 constexpr float kTitleDrop = 50.0f;
 constexpr float kFirstRowDrop = 120.0f;
 constexpr float kRowPitch = 85.0f;
+// A box button's face lies above the middle of its picture by this share of its height, over the
+// side drawn below it; the caption sits on the face, which matters most for the tall data button.
+constexpr float kFaceRise = 3.0f / 70.0f;
 constexpr float kPollSeconds = 0.1f;
 constexpr const char* kSaveCheckKey = "check_gpg_save_game";
 constexpr const char* kLogoutCheckKey = "check_gpg_logout";
@@ -168,7 +171,8 @@ void CSettingsScene::setInitialPosition() {
         CAlmightyMenu* menu = getMenu(name);
         engine::Label* label = getLabel(name);
         if (menu != nullptr && label != nullptr) {
-            label->setPosition(menu->getPosition());
+            const float rise = menu->getBoundingBox().size.height * kFaceRise;
+            label->setPosition(menu->getPosition() + engine::Vec2(0.0f, rise));
         }
     }
 }
