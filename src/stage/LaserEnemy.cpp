@@ -14,6 +14,21 @@
 
 namespace {
 constexpr int kSoundResType = 0;
+// The emitter charges for the last part of each rest before a burn: at most this long, and never more
+// than this share of the rest, so that a short rest still shows the emitter asleep for a while.
+constexpr float kChargeSeconds = 0.8f;
+constexpr float kChargeShareOfRest = 0.5f;
+// The aiming line's and the mouth glow's look from the first moment of the charge to the burn.
+constexpr float kLineOpacityFrom = 40.0f;
+constexpr float kLineOpacityTo = 220.0f;
+constexpr float kGlowScaleFrom = 0.15f;
+constexpr float kGlowScaleTo = 0.7f;
+constexpr float kGlowOpacityFrom = 90.0f;
+constexpr float kGlowOpacityTo = 255.0f;
+
+void setOpacity(engine::Node* node, float opacity) {
+    node->setOpacity(static_cast<uint8_t>(std::clamp(opacity, 0.0f, 255.0f)));
+}
 } // namespace
 
 LaserEnemy::LaserEnemy(std::shared_ptr<InGameObjectInfo> record, CsbPlayer* picture)
@@ -52,6 +67,13 @@ void LaserEnemy::initVariables() {
     engine::Node* root = _csb != nullptr ? _csb->getNode() : nullptr;
     _beamNode = root != nullptr ? root->getChildByName("node_beam") : nullptr;
     _idleOnFireNode = root != nullptr ? root->getChildByName("node_idle_on_fire") : nullptr;
+    _chargeLineNode = root != nullptr ? root->getChildByName("node_charge_line") : nullptr;
+    _chargeGlowNode = root != nullptr ? root->getChildByName("node_charge") : nullptr;
+    for (engine::Node* node : {_chargeLineNode, _chargeGlowNode}) {
+        if (node != nullptr) {
+            node->setVisible(false);
+        }
+    }
     if (_objectInfo == nullptr || !UnitPicture::hasPoint(*_objectInfo, 1)) {
         return;
     }
@@ -67,6 +89,11 @@ void LaserEnemy::initVariables() {
     STAGE_ASSERT(beam != nullptr);
     if (beam != nullptr && beamBox.size.width > 0.0f) {
         beam->setScaleX(a.distance(b) / beamBox.size.width);
+    }
+    // The aiming line follows the beam's whole length.
+    engine::Node* aim = _chargeLineNode != nullptr ? _chargeLineNode->getChildByName("laser_aim") : nullptr;
+    if (aim != nullptr && beamBox.size.width > 0.0f) {
+        aim->setScaleX(a.distance(b) / beamBox.size.width);
     }
     if (_beamNode != nullptr) {
         _beamNode->setVisible(false);
@@ -101,7 +128,9 @@ void LaserEnemy::update(float dt) {
     if (_objectInfo == nullptr || !UnitPicture::hasPoint(*_objectInfo, 1)) {
         return;
     }
-    if (!UnitTimetable::advanceBeam(_clock, _objectInfo->weaponPeriods, dt)) {
+    const bool switched = UnitTimetable::advanceBeam(_clock, _objectInfo->weaponPeriods, dt);
+    showCharge();
+    if (!switched) {
         return;
     }
     const bool on = _clock.beamOn;
@@ -113,6 +142,39 @@ void LaserEnemy::update(float dt) {
     }
     if (_idleOnFireNode != nullptr) {
         _idleOnFireNode->setVisible(on);
+    }
+}
+
+float LaserEnemy::chargeLevel() const {
+    const std::vector<float>& periods = _objectInfo->weaponPeriods;
+    if (_clock.beamOn || periods.empty()) {
+        return 0.0f;
+    }
+    // Before the first burn the start delay is the rest; after a burn it is the period just begun.
+    float left = _clock.timeToNextSwitch;
+    float rest = periods[(_clock.periodIndex + _periodCount - 1) % _periodCount];
+    if (_clock.startDelay > 0.0f) {
+        left = _clock.startDelay;
+        rest = _objectInfo->actionDelay;
+    }
+    const float charge = std::min(kChargeSeconds, rest * kChargeShareOfRest);
+    if (charge <= 0.0f || left > charge) {
+        return 0.0f;
+    }
+    return std::clamp(1.0f - left / charge, 0.0f, 1.0f);
+}
+
+void LaserEnemy::showCharge() {
+    const float level = chargeLevel();
+    const bool charging = level > 0.0f;
+    if (_chargeLineNode != nullptr) {
+        _chargeLineNode->setVisible(charging);
+        setOpacity(_chargeLineNode, kLineOpacityFrom + (kLineOpacityTo - kLineOpacityFrom) * level);
+    }
+    if (_chargeGlowNode != nullptr) {
+        _chargeGlowNode->setVisible(charging);
+        _chargeGlowNode->setScale(kGlowScaleFrom + (kGlowScaleTo - kGlowScaleFrom) * level);
+        setOpacity(_chargeGlowNode, kGlowOpacityFrom + (kGlowOpacityTo - kGlowOpacityFrom) * level);
     }
 }
 

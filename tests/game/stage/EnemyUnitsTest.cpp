@@ -137,6 +137,45 @@ TEST_F(EnemyUnits, LaserBeamHitsOnlyWhileOnAndTheEmitterAlways) {
     }
 }
 
+TEST_F(EnemyUnits, LaserChargesInTheLastPartOfEachRestAndNeverWhileBurning) {
+    // Burns from 0.5 s to 1.5 s and from 3.5 s to 4.5 s. The charge takes the last half of the short
+    // start delay (0.25 s) and the last 0.8 s of the two-second rest.
+    auto info = record(OBJECT_TYPE_LASER_ENEMY, {{0.0f, 0.0f}, {200.0f, 0.0f}});
+    info->weaponPeriods = {1.0f, 2.0f};
+    info->actionDelay = 0.5f;
+    CsbPlayer* pic = picture();
+    auto laser = LaserEnemy::createObject(info, pic);
+    laser->beginAction();
+    engine::Node* root = pic->getNode();
+    engine::Node* beam = root->getChildByName("node_beam");
+    engine::Node* line = root->getChildByName("node_charge_line");
+    engine::Node* glow = root->getChildByName("node_charge");
+    ASSERT_TRUE(beam != nullptr && line != nullptr && glow != nullptr);
+    EXPECT_FLOAT_EQ(line->getChildByName("laser_aim")->getScaleX(), 10.0f); // 200 px over the 20-px box
+
+    struct Sample {
+        float time;
+        bool charging;
+    };
+    const Sample samples[] = {{0.1f, false}, {0.4f, true}, {1.0f, false}, {2.5f, false},
+                              {2.9f, true},  {3.4f, true}, {4.0f, false}, {5.0f, false}};
+    float time = 0.0f;
+    uint8_t lastOpacity = 0;
+    for (const Sample& s : samples) {
+        while (time < s.time) {
+            laser->update(kDt);
+            time += kDt;
+            EXPECT_FALSE(beam->isVisible() && line->isVisible()) << time;
+        }
+        EXPECT_EQ(line->isVisible(), s.charging) << s.time;
+        EXPECT_EQ(glow->isVisible(), s.charging) << s.time;
+        if (s.time > 2.8f && s.charging) {
+            EXPECT_GT(line->getOpacity(), lastOpacity) << s.time; // brightens toward the burn
+            lastOpacity = line->getOpacity();
+        }
+    }
+}
+
 TEST_F(EnemyUnits, LaserOrTurretWithoutATimetableOrSecondPointStaysIdle) {
     StageLogCapture log;
     auto noPeriods = record(OBJECT_TYPE_LASER_ENEMY, {{0.0f, 0.0f}, {200.0f, 0.0f}});
