@@ -124,7 +124,8 @@ void LayerLogin::setLoadingProgress(float percent, const std::string& key) {
     engine::ui::Widget* row = m_HistoryRowTemplate->clone();
     auto* text = row->getChildByName<engine::ui::Text>("text_login_step");
     if (text != nullptr) {
-        text->setString(formatA("Step %d. %s", _stepCount, ResourceManager::GetUiString(key).c_str()));
+        text->setString(formatA(ResourceManager::GetUiString("UI_LOGIN_STEP").c_str(), _stepCount,
+                                ResourceManager::GetUiString(key).c_str()));
         if (engine::Node* check = row->getChildByName("img_check")) {
             const engine::Rect box = text->getBoundingBox();
             check->setPositionX(box.getMinX() - kLabelGap -

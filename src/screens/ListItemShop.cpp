@@ -2,6 +2,7 @@
 
 #include "app/GameStop.h"
 #include "data/DataShop.h"
+#include "data/ResourceManager.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CsbLoader.h"
 #include "engine/widgets/Button.h"
@@ -115,7 +116,7 @@ void ListItemShop::refreshData() {
         break;
     case 3:
     case 4:
-        m_BuyButton->setButtonText("FREE");
+        m_BuyButton->setButtonText(ResourceManager::GetUiString("COST_FREE"));
         break;
     default:
         UI_ASSERT(false, "a shop row of an unknown cost type");

@@ -29,6 +29,7 @@ FILLED = {
     "UI_ITEM_AMOUNT": ["%s"],
     "UI_ADVENTURE_READY_POPUP_TITLE": ["%d", "%d"],
     "GIVE_TICKETS_BY_AD": ["%s"],
+    "UI_LOGIN_STEP": ["%d", "%s"],
     # The hint's one "%d" is replaced as a word, so it must be there exactly once.
     "UI_CHAT_INPUT_EXPLAIN": ["%d"],
 }
@@ -43,6 +44,11 @@ FILL_SITES = [
 # Literal keys of the text table and of the message table named by the code.
 TEXT_KEY_SITES = [re.compile(r'GetUiString\(\s*"(\w+)"\)')]
 MESSAGE_KEY_SITES = [re.compile(r'\b(?:Show|showNotice|ShowNotice|ShowMessage|showMessage)\(\s*"([a-z][a-z0-9_]*)"')]
+
+# Korean texts that may be written in Latin letters alone: the level mark that Korean games use as
+# it is, the count mark, and date patterns that are read as formats rather than shown.
+LATIN_IN_KOREAN = {"UI_SPELL_LEVEL", "UI_SPELL_LEVEL_ZERO", "UI_SPELL_LEVEL_MAX", "UI_ITEM_AMOUNT",
+                   "UI_DATE_TIME_FORMAT_SHORT", "UI_DATE_TIME_FORMAT_LONG", "UI_DATE_TIME_FORMAT_FULL"}
 
 
 def localised(root):
@@ -99,6 +105,17 @@ class ShippedTexts(unittest.TestCase):
                     for language, text in texts.items():
                         self.assertTrue(text.strip(), language + " is empty")
                     self.assertEqual(blanks(texts["en"]), blanks(texts["kr"]), texts)
+
+    def test_korean_texts_are_not_left_in_english(self):
+        for path in sorted(glob.glob(os.path.join(TABLES, "*.xml"))):
+            root = ElementTree.parse(path).getroot()
+            for element, texts in localised(root):
+                key = key_of(root, element)
+                text = CONVERSION.sub("", texts.get("kr", ""))
+                if key in LATIN_IN_KOREAN or not re.search("[A-Za-z]", text):
+                    continue
+                with self.subTest("%s %s" % (os.path.basename(path), key)):
+                    self.assertTrue(re.search("[\uac00-\ud7a3]", text), texts["kr"])
 
     def test_filled_texts_take_what_the_code_passes(self):
         strings = ui_strings()
