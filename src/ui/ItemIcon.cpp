@@ -11,6 +11,7 @@
 #include "engine/widgets/Widget.h"
 #include "framework/util/StringUtil.h"
 #include "ui/UiAssert.h"
+#include "ui/UiUtil.h"
 
 #include <utility>
 
@@ -56,7 +57,7 @@ void ItemIcon::setData(int index, int count, int) {
         return; // the game is stopping
     }
     setSpecificItemType(m_Item->itemType);
-    m_CountLabel->setString(formatA("x%d", count < 1 ? 0 : count));
+    m_CountLabel->setString("x" + UiUtil::convertNumberToStringWithComma(count < 1 ? 0 : count));
     if (m_CountMode == COUNT_MODE_HIDDEN) {
         m_CountLabel->setVisible(false);
     } else {

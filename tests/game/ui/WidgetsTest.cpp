@@ -225,7 +225,7 @@ TEST_F(Widgets, ItemIconShowsItsRow) {
     EXPECT_EQ(picture->getRenderFile(), "sprite/item_icon/spell_point.png");
     icon->setData(10, 1500);
     EXPECT_EQ(picture->getRenderFile(), "sprite/item_icon/coin.png");
-    EXPECT_EQ(count->getString(), "x1500");
+    EXPECT_EQ(count->getString(), "x1,500");
     EXPECT_TRUE(count->isVisible());
     EXPECT_FALSE(name->isVisible());
 
