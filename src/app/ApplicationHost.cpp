@@ -47,6 +47,8 @@ constexpr Resolution kLargeResolution{1280.0f, 720.0f};
 
 const char* const kWindowTitle = "Orvik Mobile Game";
 const char* const kWindowIcon = "common/window_icon.png";
+// The night that fills the bars when the window is not of the design's shape.
+const char* const kWindowSurround = "common/window/surround.png";
 const char* const kEngineResourceFolder = "/engine";
 
 std::unique_ptr<ApplicationHost>& heldHost() {
@@ -152,6 +154,7 @@ bool ApplicationHost::applicationDidFinishLaunching() {
             return false;
         }
         view->setIcon(files->fullPathForFilename(kWindowIcon));
+        view->setSurroundPicture(files->fullPathForFilename(kWindowSurround));
         setGLView(view);
         view->release();
     }

@@ -4,6 +4,7 @@
 #include "engine/render/GLView.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 #include <GLES2/gl2.h>
 
@@ -96,8 +97,77 @@ void GLRenderer::beginFrame() {
     glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    applyTarget();
     _key = BatchKey{};
+    if (_view != nullptr) {
+        drawSurround();
+    }
+    applyTarget();
+}
+
+// The bars around the design area: the surround picture over the whole drawable, then a soft shadow and
+// a dark rim just outside the design area, which the frame then covers from its edge inwards.
+void GLRenderer::drawSurround() {
+    const std::string& file = _view->getSurroundPicture();
+    const int width = _view->getDrawableWidth();
+    const int height = _view->getDrawableHeight();
+    const PixelRect area = current().viewport;
+    const bool bars = area.x > 0 || area.y > 0 || area.width < width || area.height < height;
+    if (file.empty() || !bars || width <= 0 || height <= 0) {
+        return;
+    }
+    Texture2D* picture = TextureCache::getInstance()->addImage(file);
+    if (picture == nullptr || picture->getPixelsWide() <= 0 || picture->getPixelsHigh() <= 0) {
+        return;
+    }
+    Target& screen = current();
+    const Target design = screen;
+    screen.viewport = {0, 0, width, height};
+    screen.projection = Mat4::createOrthographic(0, float(width), 0, float(height), -1024, 1024);
+    screen.scissors.clear();
+    screen.stencils.clear();
+    applyTarget();
+
+    const auto rect = [](float x, float y, float w, float h, Color4B colour) {
+        Quad q;
+        q.bl = {{x, y}, colour, {0, 1}};
+        q.br = {{x + w, y}, colour, {1, 1}};
+        q.tl = {{x, y + h}, colour, {0, 0}};
+        q.tr = {{x + w, y + h}, colour, {1, 0}};
+        return q;
+    };
+    const auto draw = [this](const Quad& q, uint32_t texture) {
+        QuadBatch batch;
+        batch.texture = texture;
+        batch.quads = &q;
+        batch.count = 1;
+        drawQuads(batch);
+    };
+    const float cover = std::max(float(width) / float(picture->getPixelsWide()),
+                                 float(height) / float(picture->getPixelsHigh()));
+    const float w = float(picture->getPixelsWide()) * cover;
+    const float h = float(picture->getPixelsHigh()) * cover;
+    draw(rect((float(width) - w) / 2, (float(height) - h) / 2, w, h, Color4B::WHITE), picture->getName());
+
+    // Sizes in design units, so that the frame looks the same at any window size.
+    const float unit = std::max(1.0f, _view->getContentScale());
+    const auto around = [&](float grow, Color4B premultiplied) {
+        const float g = grow * unit;
+        draw(rect(float(area.x) - g, float(area.y) - g, float(area.width) + 2 * g, float(area.height) + 2 * g,
+                  premultiplied),
+             0);
+    };
+    for (const float grow : {18.0f, 12.0f, 6.0f}) {
+        around(grow, Color4B(0, 0, 0, 40));
+    }
+    // #1D2B4A, the outline of every picture of the game.
+    around(3.0f, Color4B(0x1D, 0x2B, 0x4A, 255));
+    flush();
+    // The design area itself starts from the clear colour, as it does without bars.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    screen = design;
 }
 
 void GLRenderer::endFrame() {

@@ -85,6 +85,7 @@ private:
     BatchKey keyFor(uint32_t texture, const BlendFunc& blend, uint32_t program) const;
     void append(const Mat4* transform, const V2F_C4B_T2F* vertices, size_t count);
     void applyTarget();
+    void drawSurround();
     void applyScissor();
     void applyStencil();
     PixelRect toPixels(const Rect& worldRect) const;

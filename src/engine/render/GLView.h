@@ -73,6 +73,11 @@ public:
     void setWindowTitle(const std::string& title);
     // Sets the window's icon from a picture file; false when the file can't be read.
     bool setIcon(const std::string& path);
+    // The picture that fills the bars a policy leaves around the design area, scaled to cover the whole
+    // window about its centre, with a dark rim and a soft shadow framing the design area. Empty (the
+    // default) leaves the bars the clear colour.
+    void setSurroundPicture(const std::string& path) { _surroundPicture = path; }
+    const std::string& getSurroundPicture() const { return _surroundPicture; }
     bool isOffscreen() const { return _offscreen; }
 
     void makeCurrent();
@@ -103,6 +108,7 @@ private:
     Size _requestedDesign{1280, 720};
     ResolutionPolicy _policy = ResolutionPolicy::SHOW_ALL;
     ViewLayout _layout;
+    std::string _surroundPicture;
 };
 
 } // namespace engine

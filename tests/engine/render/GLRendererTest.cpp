@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/support/GLTestView.h"
 
 #include <gtest/gtest.h>
@@ -276,4 +277,52 @@ TEST(GLRenderer, DrawsIntoARenderTargetAndBack) {
     EXPECT_EQ(pixelAt(drawn, 2, 12), GREEN);
     EXPECT_EQ(pixelAt(drawn, 12, 2), BLUE);
     EXPECT_EQ(pixelAt(drawn, 12, 12), (Rgba{0, 0, 0, 0}));
+}
+
+TEST(GLRenderer, FillsTheBarsAroundTheDesignAreaWithTheSurroundFramedByARim) {
+    GLTestView gl(64, 128);
+    REQUIRE_GL(gl);
+    // A 64 x 32 design area in a 64 x 128 window: bars of 48 pixels above and below it.
+    gl.view->setDesignResolutionSize(64, 32, ResolutionPolicy::SHOW_ALL);
+    Image picture;
+    std::vector<uint8_t> rgba(4 * 4 * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i + 1] = 255;
+        rgba[i + 3] = 255;
+    }
+    ASSERT_TRUE(picture.initWithRawData(rgba.data(), 4, 4));
+    ASSERT_NE(TextureCache::getInstance()->addImage(picture, "surround-test"), nullptr);
+
+    const auto frame = [&gl] {
+        gl.renderer.beginFrame();
+        const Quad red = quad(0, 0, 16, 32, Color4B::RED); // the left quarter of the design area
+        gl.renderer.drawQuads(batchOf(red));
+        gl.renderer.endFrame();
+        return gl.pixels();
+    };
+    const Image plain = frame();
+    EXPECT_EQ(pixelAt(plain, 32, 2), CLEAR);
+    EXPECT_EQ(pixelAt(plain, 32, 125), CLEAR);
+
+    gl.view->setSurroundPicture("surround-test");
+    const Image framed = frame();
+    // Rows from the top: the design area holds rows 48 to 79.
+    EXPECT_EQ(pixelAt(framed, 32, 2), GREEN);
+    EXPECT_EQ(pixelAt(framed, 32, 125), GREEN);
+    EXPECT_EQ(pixelAt(framed, 32, 46), (Rgba{0x1D, 0x2B, 0x4A, 255})); // the rim just above the area
+    EXPECT_EQ(pixelAt(framed, 32, 81), (Rgba{0x1D, 0x2B, 0x4A, 255})); // and just below it
+    const Rgba shadow = pixelAt(framed, 32, 40); // 8 pixels out: under two layers of the shadow
+    EXPECT_LT(shadow.g, 255);
+    EXPECT_GT(shadow.g, 100);
+    // Inside, the frame is drawn as without bars.
+    EXPECT_EQ(pixelAt(framed, 4, 64), RED);
+    EXPECT_EQ(pixelAt(framed, 40, 64), CLEAR);
+
+    // A window without bars shows none of it.
+    gl.view->setDesignResolutionSize(64, 128, ResolutionPolicy::SHOW_ALL);
+    const Image full = frame();
+    EXPECT_EQ(pixelAt(full, 32, 2), CLEAR);
+    EXPECT_EQ(pixelAt(full, 4, 120), RED);
+    gl.view->setSurroundPicture("");
+    TextureCache::getInstance()->removeTextureForKey("surround-test");
 }
