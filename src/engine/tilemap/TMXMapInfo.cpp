@@ -219,12 +219,14 @@ struct TMXMapInfo::Parser {
     bool parseLayer(const Source& source, const pugi::xml_node& node) {
         TMXLayerInfo layer;
         layer.name = node.attribute("name").as_string();
-        const int width = node.attribute("width").as_int(int(info.mapSize_.width));
-        const int height = node.attribute("height").as_int(int(info.mapSize_.height));
-        if (width < 0 || height < 0) {
+        // A layer without a size of its own has the map's.
+        const pugi::xml_attribute width = node.attribute("width");
+        const pugi::xml_attribute height = node.attribute("height");
+        layer.layerSize = Size(width ? float(width.as_int()) : info.mapSize_.width,
+                               height ? float(height.as_int()) : info.mapSize_.height);
+        if (layer.layerSize.width < 0 || layer.layerSize.height < 0) {
             return fail(source, node, "layer \"" + layer.name + "\" needs a width and height of 0 or more");
         }
-        layer.layerSize = Size(float(width), float(height));
         layer.visible = node.attribute("visible").as_int(1) != 0;
         layer.opacity = node.attribute("opacity").as_float(1.0f);
         layer.offset = Vec2(node.attribute("offsetx").as_float(), node.attribute("offsety").as_float());

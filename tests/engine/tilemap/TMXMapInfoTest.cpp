@@ -159,6 +159,18 @@ TEST(TMXMapInfoTest, MalformedMapsNameTheFileAndLine) {
     EXPECT_EQ(TMXMapInfo::create(fixture("absent.tmx")), nullptr);
 }
 
+// A layer with its own size reads by it, however far out of range the map's own numbers are.
+TEST(TMXMapInfoTest, ALayerOfItsOwnSizeIgnoresAMapSizeOutOfRange) {
+    TMXMapInfo map;
+    ASSERT_TRUE(map.initWithXML("<map orientation=\"orthogonal\" width=\"309999999999999\" height=\"1\" "
+                                "tilewidth=\"8\" tileheight=\"8\">\n <layer name=\"a\" width=\"2\" "
+                                "height=\"1\">\n  <data encoding=\"csv\">0,0</data>\n </layer>\n</map>",
+                                "big.tmx"))
+        << map.getError();
+    ASSERT_EQ(map.getLayers().size(), 1u);
+    EXPECT_EQ(map.getLayers()[0].layerSize.width, 2.0f);
+}
+
 TEST(TMXMapInfoTest, NamesInAMapStayInsideTheResourceFolder) {
     enginetest::TempDir dir;
     const std::string map = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" "
