@@ -204,6 +204,7 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"stage", {0, 0, &Driver::doStage}},
         {"wait-stage", {1, 2, &Driver::doWaitStage}},
         {"wait-near", {3, 4, &Driver::doWaitNear}},
+        {"monkey", {1, 2, &Driver::doMonkey}},
     };
     return table;
 }
@@ -774,6 +775,64 @@ void Driver::doWaitNear(const std::vector<std::string>& args) {
         }
         frame();
     }
+}
+
+// ---- The monkey ----
+
+void Driver::doMonkey(const std::vector<std::string>& args) {
+    const int64_t events = whole(args[0], "the number of events");
+    const int64_t seed = args.size() > 1 ? whole(args[1], "the seed") : 1;
+    if (events < 0 || seed < 0 || seed > int64_t(std::numeric_limits<uint32_t>::max())) {
+        fail("monkey takes a number of events of 0 or more and a seed from 0 to 4294967295");
+    }
+    Monkey monkey(*this, uint32_t(seed));
+    std::string why;
+    try {
+        why = monkey.play(events);
+    } catch (const GameStopped& stop) {
+        // A player may quit the game (the back key on the home screen asks); how far the monkey got
+        // tells a runner how many events are left to play in a new launch.
+        _out << "monkey: " << monkey.played() << " events played before the game stopped\n";
+        throw;
+    }
+    if (!why.empty()) {
+        fail(why);
+    }
+}
+
+engine::Node* Driver::runningScene() const {
+    return scene();
+}
+
+void Driver::tap(const engine::Vec2& design) {
+    tapAt(design);
+}
+
+void Driver::drag(const engine::Vec2& from, const engine::Vec2& to, int steps) {
+    touchDown(kTapFinger, from);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        touchMove(kTapFinger, from + (to - from) * (float(i) / float(steps)));
+        frame();
+    }
+    touchUp(kTapFinger);
+    frame();
+}
+
+void Driver::key(const std::string& name) {
+    pressKey(name, true);
+    pressKey(name, false);
+}
+
+void Driver::toBackgroundAndBack() {
+    _host.application()->enterBackground();
+    _held.clear();
+    _host.application()->enterForeground();
+    frame();
+}
+
+void Driver::frames(int count) {
+    runFrames(count);
 }
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/DriveHost.h"
+#include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "engine/base/Vec2.h"
 
@@ -36,7 +37,7 @@ struct DriveRequest {
 // step runs one frame after it so that its effect can be checked at once. Nothing is drawn except for a
 // shot, unless the run shows a window. A failed step, an error line, a missing resource or a stop of the
 // game ends the run: the error stream gets the script's name, the line and why.
-class Driver {
+class Driver : private MonkeyHands {
 public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr double kDefaultWaitSeconds = 10.0;
@@ -45,7 +46,7 @@ public:
     static constexpr int kExitUnusable = 2; // the script could not be read or the game did not start
 
     Driver(DriveHost& host, std::ostream& out, std::ostream& err);
-    ~Driver();
+    ~Driver() override;
 
     int run(const DriveRequest& request, std::istream& script);
 
@@ -108,6 +109,14 @@ private:
     void doStage(const std::vector<std::string>& args);
     void doWaitStage(const std::vector<std::string>& args);
     void doWaitNear(const std::vector<std::string>& args);
+    void doMonkey(const std::vector<std::string>& args);
+
+    engine::Node* runningScene() const override;
+    void tap(const engine::Vec2& design) override;
+    void drag(const engine::Vec2& from, const engine::Vec2& to, int steps) override;
+    void key(const std::string& name) override;
+    void toBackgroundAndBack() override;
+    void frames(int count) override;
 
     DriveHost& _host;
     std::ostream& _out;
