@@ -4,10 +4,16 @@
 #include "app/CEnv.h"
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
+#include "data/DataTutorialFlow.h"
+#include "data/DataTutorialFlowList.h"
 #include "data/RandomHelper.h"
+#include "data/ResourceManager.h"
 #include "drive/GameScreens.h"
 #include "drive/StageValues.h"
 #include "engine/scene/Director.h"
+#include "progress/CUserManager.h"
+#include "progress/TutorialManager.h"
+#include "progress/UserInfoManager.h"
 #include "services/ads/AdService.h"
 #include "services/analytics/Analytics.h"
 #include "services/auth/Auth.h"
@@ -47,6 +53,30 @@ nlohmann::json toJson(const services::DbValue& value) {
         break;
     }
     return nullptr;
+}
+
+// Whether the tutorial starts when the stage of that key is entered.
+bool startsOnEntering(const DataTutorialFlow& first, const std::string& stageKey) {
+    return !stageKey.empty() && first.StartCond == TUTORIAL_START_TYPE_INGAME_STAGE &&
+           first.StartArg == stageKey.c_str();
+}
+
+// Counts the tutorials as completed for this run only: the stored record is left as it is. The
+// sign-in rebuilds the completed ones from the record on its way out, so this waits for the scene
+// after it.
+bool passTutorials(const std::string& stageKey) {
+    CUserManager* user = CSingletonBase<CEnv>::getInstance()->getUserManager();
+    const DataTutorialFlowList* flows = ResourceManager::getInstance()->m_DataTutorialFlowList.get();
+    if (MyApplication::GetSceneType() != ENUM_SCENE_OUTGAME || user == nullptr ||
+        !user->isDataLoadedFromServerDb() || flows == nullptr) {
+        return false;
+    }
+    for (const auto& [key, steps] : flows->m_StepsByKey) {
+        if (!steps.empty() && !startsOnEntering(*steps.front(), stageKey)) {
+            UserInfoManager::getInstance()->PrecompleteTutorialBeforeServerNotification(key);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -95,10 +125,7 @@ bool GameHost::openScreen(const std::string& name, std::string& error) {
 }
 
 bool GameHost::enterStage(const std::string& key, std::string& error) {
-    if (!reachHome(error)) {
-        return false;
-    }
-    return enterStageFromHome(*this, key, error);
+    return reachHome(error, key) && enterStageFromHome(*this, key, error);
 }
 
 bool GameHost::runUntil(const std::function<bool()>& done, int maxFrames) {
@@ -113,13 +140,18 @@ bool GameHost::runUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-bool GameHost::reachHome(std::string& error) {
+bool GameHost::reachHome(std::string& error, const std::string& stageKey) {
     // Every half second on the way: sign in where the sign-in screen waits, and close with the back
-    // key whatever popup stands in the way (the first visit's gift, a notice).
+    // key whatever popup stands in the way (the first visit's gift, a notice). The tutorials are
+    // passed as soon as the record is read, before home can start one.
     int frame = 0;
+    bool passed = false;
     const bool home = runUntil(
-        [&frame] {
-            if (MyApplication::GetSceneType() == ENUM_SCENE_OUTGAME && homeIsReady()) {
+        [&frame, &passed, &stageKey] {
+            if (!passed) {
+                passed = passTutorials(stageKey);
+            }
+            if (passed && MyApplication::GetSceneType() == ENUM_SCENE_OUTGAME && homeIsReady()) {
                 return true;
             }
             if (++frame % kFramesBetweenNudges == 0) {

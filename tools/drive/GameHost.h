@@ -37,8 +37,10 @@ public:
 
     // Runs frames until done() holds; false after the given number of frames.
     bool runUntil(const std::function<bool()>& done, int maxFrames);
-    // Plays from wherever the game stands to the home screen, signing in locally on the way.
-    bool reachHome(std::string& error);
+    // Plays from wherever the game stands to the home screen, signing in locally on the way. The
+    // player it brings there is past the first run's tutorials, so that they do not cover the screen
+    // or stage asked for; only a tutorial that starts on entering the stage named here still runs.
+    bool reachHome(std::string& error, const std::string& stageKey = std::string());
 
 private:
     ApplicationHost* _host = nullptr;
