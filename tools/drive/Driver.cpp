@@ -176,6 +176,7 @@ Driver::~Driver() = default;
 const std::map<std::string, Driver::Command>& Driver::commands() {
     static const std::map<std::string, Command> table{
         {"wait", {1, 2, &Driver::doWait}},
+        {"wait-shown", {1, 2, &Driver::doWaitShown}},
         {"tap", {1, 2, &Driver::doTap}},
         {"down", {3, 3, &Driver::doDown}},
         {"move", {3, 3, &Driver::doMove}},
@@ -429,9 +430,17 @@ void Driver::pressKey(const std::string& name, bool pressed) {
 // ---- Commands ----
 
 void Driver::doWait(const std::vector<std::string>& args) {
+    waitForNode(args, true);
+}
+
+void Driver::doWaitShown(const std::vector<std::string>& args) {
+    waitForNode(args, false);
+}
+
+void Driver::waitForNode(const std::vector<std::string>& args, bool takingInput) {
     const std::string seconds = args.size() > 1 ? args[1] : std::to_string(kDefaultWaitSeconds);
     const int64_t limit = framesFor(seconds);
-    for (int64_t waited = 0; shownNode(args[0], true) == nullptr; ++waited) {
+    for (int64_t waited = 0; shownNode(args[0], takingInput) == nullptr; ++waited) {
         if (waited == limit) {
             std::ostringstream why;
             why << "after " << std::stod(seconds) << " s still " << describeAbsence(args[0])
@@ -822,6 +831,12 @@ void Driver::drag(const engine::Vec2& from, const engine::Vec2& to, int steps) {
 void Driver::key(const std::string& name) {
     pressKey(name, true);
     pressKey(name, false);
+}
+
+bool Driver::stageInPlay() const {
+    double state = 0.0;
+    std::string error;
+    return _host.readValue("play_state", state, error) && state == 1.0;
 }
 
 void Driver::toBackgroundAndBack() {

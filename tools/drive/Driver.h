@@ -78,6 +78,9 @@ private:
     void pressKey(const std::string& name, bool pressed);
 
     void doWait(const std::vector<std::string>& args);
+    void doWaitShown(const std::vector<std::string>& args);
+    // Runs frames until the node is shown (and, when asked, takes input); fails after the limit.
+    void waitForNode(const std::vector<std::string>& args, bool takingInput);
     void doTap(const std::vector<std::string>& args);
     void doDown(const std::vector<std::string>& args);
     void doMove(const std::vector<std::string>& args);
@@ -116,6 +119,7 @@ private:
     void drag(const engine::Vec2& from, const engine::Vec2& to, int steps) override;
     void key(const std::string& name) override;
     void toBackgroundAndBack() override;
+    bool stageInPlay() const override;
     void frames(int count) override;
 
     DriveHost& _host;

@@ -91,7 +91,7 @@ void Monkey::playOne() {
         spent += between(1, 180);
     }
     _hands.frames(spent);
-    _framesWithoutTarget = _targets.empty() ? _framesWithoutTarget + spent : 0;
+    _framesWithoutTarget = _targets.empty() && !_hands.stageInPlay() ? _framesWithoutTarget + spent : 0;
 }
 
 } // namespace drive

@@ -23,12 +23,15 @@ public:
     virtual void key(const std::string& name) = 0;
     virtual void toBackgroundAndBack() = 0;
     virtual void frames(int count) = 0;
+    // Whether a stage is being played, whose stick takes the player's thumb without any widget.
+    virtual bool stageInPlay() const = 0;
 };
 
 // Monkey plays like a restless child: seeded random taps anywhere and on the buttons that take input,
 // drags, the back key and the stage keys, trips to the background and pauses of random length. It fails
-// when no widget has taken input for a whole minute of game time (a screen that stays blocked); crashes,
-// error lines and stops fail the run through the driver as in any script.
+// when no widget has taken input for a whole minute of game time (a screen that stays blocked), a stage
+// in play excepted, as its stick takes input; crashes, error lines and stops fail the run through the
+// driver as in any script.
 class Monkey {
 public:
     static constexpr int kBlockedSeconds = 60;
