@@ -14,3 +14,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libSDL2-2.0.so\n";
 }
+
+// The run-time's guess at the bounds of a library's dynamic thread-local block reads a header that
+// glibc no longer writes: when the block that glibc allocates lands 16 bytes past a page boundary,
+// the guess turns into a range from a few kilobytes above address zero across gigabytes, and the
+// leak checker's tracer faults on it at exit ("Tracer caught signal 11"). The GL driver's code
+// generator has such a block, so it struck whichever program's heap happened to put it there. Not
+// following those blocks leaves the checker with the threads' stacks and static thread-local data,
+// where all of our own thread-local data lives.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
