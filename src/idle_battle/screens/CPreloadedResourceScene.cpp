@@ -3,10 +3,16 @@
 #include "app/CEnv.h"
 #include "app/CGameStatus.h"
 #include "app/GameStop.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "framework/util/StringUtil.h"
 
 #include <string>
 
 namespace {
+
+// The ad skills' pictures, by skill; the skill bar's layout shows the same ones.
+constexpr const char* kAdsSkillPicture = "idle_battle/battle/ads_skill_%d.png";
 
 // The entry at index, or null when the list does not reach that far.
 template <typename List> engine::SpriteFrame* entryOrNull(const List& list, int index) {
@@ -41,14 +47,32 @@ CPreloadedResourceScene::CPreloadedResourceScene() {
     _gameDetails = status != nullptr ? status->_gameDetails.get() : nullptr;
 }
 
-CPreloadedResourceScene::~CPreloadedResourceScene() = default;
+CPreloadedResourceScene::~CPreloadedResourceScene() {
+    for (engine::SpriteFrame* frame : _adsSkillFrames) {
+        frame->release();
+    }
+}
 
 bool CPreloadedResourceScene::init() {
     if (!CBasePopupScene::init()) {
         return false;
     }
     needNotTouchListener();
+    loadAdsSkillFrames();
     return true;
+}
+
+void CPreloadedResourceScene::loadAdsSkillFrames() {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (int skill = 0; skill < ADS_SKILL_COUNT; ++skill) {
+        engine::SpriteFrame* frame = cache->getSpriteFrameByName(formatA(kAdsSkillPicture, skill));
+        if (frame == nullptr) {
+            // The later skills keep their layout's pictures.
+            return;
+        }
+        frame->retain();
+        _adsSkillFrames.push_back(frame);
+    }
 }
 
 void CPreloadedResourceScene::createSpriteFrameVector() {}

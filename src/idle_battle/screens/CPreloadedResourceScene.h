@@ -13,8 +13,9 @@ class SpriteFrame;
 
 // An invisible popup of the hub that holds the sprite frames the item and skill screens share: item
 // pictures by kind, rank and picture number, rank backgrounds, empty-slot pictures, relic pictures and
-// the ad-skill pictures. Screens ask it for a frame instead of loading their own. Nothing fills the
-// tables yet, so every lookup answers null and the asking screen keeps the picture it has.
+// the ad-skill pictures. Screens ask it for a frame instead of loading their own. Only the four
+// ad-skill pictures are loaded; every other lookup answers null and the asking screen keeps the
+// picture it has.
 class CPreloadedResourceScene : public CBasePopupScene {
 public:
     static constexpr int kHighRankPictureCount = 13;
@@ -24,7 +25,7 @@ public:
 
     bool init() override;
 
-    // Deliberately empty: the picture names of the tables are not settled.
+    // Deliberately empty: the picture names of the item, rank, slot and relic tables are not settled.
     void createSpriteFrameVector();
 
     engine::SpriteFrame* getBlankItemSpriteFrame() const { return _blankItemFrame; }
@@ -43,6 +44,9 @@ protected:
 
 private:
     using FrameList = std::vector<engine::SpriteFrame*>;
+
+    // The pictures of the ad skills, held for as long as the pane lives.
+    void loadAdsSkillFrames();
 
     GameDetails* _gameDetails = nullptr;
     engine::SpriteFrame* _blankItemFrame = nullptr;

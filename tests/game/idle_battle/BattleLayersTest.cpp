@@ -9,6 +9,7 @@
 #include "idle_battle/screens/CCharacterScene.h"
 #include "idle_battle/screens/CDroppedItemScene.h"
 #include "idle_battle/screens/CEnemyScene.h"
+#include "idle_battle/screens/CPreloadedResourceScene.h"
 #include "idle_battle/screens/CSkillScene.h"
 #include "idle_battle/screens/CTextPopupScene.h"
 #include "ui/CsbPlayer.h"
@@ -86,6 +87,21 @@ TEST_F(BattleLayersTest, CentreTextsChooseSoundsFromListsThatEndAtTheFirstGap) {
     EXPECT_EQ(texts->playSoundEffect(TEXT_TYPE_OOPS), texts->getDefeatSounds()[0]);
     EXPECT_EQ(texts->playSoundEffect(TEXT_TYPE_CLEAR), "game_clear.mp3");
     EXPECT_EQ(texts->playSoundEffect(TEXT_TYPE_BOSS), "");
+}
+
+TEST_F(BattleLayersTest, TheSkillBarShowsTheSharedAdSkillPictures) {
+    auto* pictures = show<CPreloadedResourceScene>("preloaded_resource");
+    ASSERT_NE(pictures, nullptr);
+    details().preloadedResourceScene = pictures;
+    auto* skills = show<CSkillScene>("skill");
+    ASSERT_NE(skills, nullptr);
+    for (int skill = 0; skill < ADS_SKILL_COUNT; ++skill) {
+        ASSERT_NE(pictures->getAdsSkillSpriteFrame(skill), nullptr);
+        EXPECT_EQ(skills->getAdsSkillSlot(skill).icon->getSpriteFrame(),
+                  pictures->getAdsSkillSpriteFrame(skill))
+            << skill;
+    }
+    details().preloadedResourceScene = nullptr;
 }
 
 TEST_F(BattleLayersTest, AdSkillCountdownShowsMinutesAndBlinksFromFiveSeconds) {

@@ -18,6 +18,7 @@
 #include "idle_battle/screens/CUnityAdsScene.h"
 #include "idle_battle/screens/CUnlockRelicSlotScene.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,13 @@ TEST_F(RewardPopupsTest, RepeatQuestTakesTouchesOnlyInItsAreaAndReturnsFromChaos
 TEST_F(RewardPopupsTest, PreloadedPicturesAnswerNullForWhatTheTablesLack) {
     CPreloadedResourceScene* pictures = CPreloadedResourceScene::create();
     ASSERT_NE(pictures, nullptr);
+    // The ad skills' pictures are the one table it fills, each skill its own.
+    std::set<engine::SpriteFrame*> adsSkillFrames;
+    for (int skill = 0; skill < ADS_SKILL_COUNT; ++skill) {
+        ASSERT_NE(pictures->getAdsSkillSpriteFrame(skill), nullptr) << skill;
+        adsSkillFrames.insert(pictures->getAdsSkillSpriteFrame(skill));
+    }
+    EXPECT_EQ(adsSkillFrames.size(), size_t(ADS_SKILL_COUNT));
     for (int rank = ITEM_RANK_0; rank <= ITEM_RANK_6; ++rank) {
         EXPECT_EQ(pictures->getItemSpriteFrame(enItemType(5), enItemRank(rank), 0), nullptr);
         EXPECT_EQ(pictures->getItemRankBgSpriteFrame(enItemRank(rank)), nullptr);
