@@ -35,7 +35,7 @@ const char* const kShippedStages[] = {
     "aa020001", "aa020002", "aa020003", "aa020004", "aa020005", "aa020006", "aa020007", "aa020008",
     "aa020009", "aa020010", "aa020101", "aa020102", "aa020103", "aa020104", "aa020105", "aa020106",
     "aa020201", "aa020202", "aa020203", "aa020204", "aa020205", "aa020301", "aa020302", "aa020303",
-    "aa020304", "aa020305", "aa020306", "aa020307", "tuto02"};
+    "aa020304", "aa020305", "aa020306", "aa020307", "aa020308", "tuto02"};
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
