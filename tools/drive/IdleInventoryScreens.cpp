@@ -1,5 +1,6 @@
 #include "drive/IdleInventoryScreens.h"
 
+#include "drive/IdleHub.h"
 #include "drive/IdleScreens.h"
 
 #include "app/CEnv.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "idle_battle/model/GameDetails.h"
+#include "idle_battle/scenes/CGamePlayScene.h"
 #include "idle_battle/screens/CCharacterDetailScene.h"
 #include "idle_battle/screens/CInvenDoubleTapScene.h"
 #include "idle_battle/screens/CInventoryMenuScene.h"
@@ -107,8 +109,8 @@ void reveal(CBaseScene* pane) {
     pane->enableTouch(true);
 }
 
-// The inventory screen as the hub opens it (inventory, character pane and item info), then what the
-// entry opens in it.
+// The inventory screen as the hub opens it (its battle paused and covered, the inventory, character
+// pane and item info up), then what the entry opens in it.
 using PaneStep = std::function<bool(GameDetails& details, std::string& error)>;
 
 GameHost::Screen inventoryEntry(const std::string& name, PaneStep step) {
@@ -117,9 +119,14 @@ GameHost::Screen inventoryEntry(const std::string& name, PaneStep step) {
                     return false;
                 }
                 GameDetails* details = gameDetails();
-                details->inventoryScene->open();
+                if (CGamePlayScene* hub = runningHub()) {
+                    hub->openInventory();
+                } else {
+                    details->inventoryScene->open();
+                    details->itemInfoScene->open();
+                }
+                // The hub's own open of the character pane does nothing; the entry shows it.
                 reveal(details->characterDetailScene);
-                details->itemInfoScene->open();
                 details->itemInfoScene->setItemInfoSync(details->characterDetailScene, UI_POS_LEFT);
                 details->itemInfoScene->setItemInfoSync(details->inventoryScene, UI_POS_RIGHT);
                 if (!step(*details, error)) {
@@ -134,9 +141,14 @@ GameHost::Screen inventoryEntry(const std::string& name, PaneStep step) {
 
 std::vector<GameHost::Screen> inventoryPaneScreens() {
     return {
+        // The tab bar opens from the hub's own inventory button, which it hides.
         inventoryEntry("CInventoryMenuScene",
                        [](GameDetails& details, std::string&) {
-                           details.inventoryMenuScene->open();
+                           if (CGamePlayScene* hub = runningHub()) {
+                               hub->procMenu("inven_main_menu");
+                           } else {
+                               details.inventoryMenuScene->open();
+                           }
                            return true;
                        }),
         inventoryEntry("CInventoryScene", [](GameDetails&, std::string&) { return true; }),
