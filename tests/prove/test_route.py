@@ -54,6 +54,11 @@ class RouteTest(unittest.TestCase):
             ("after 1 down 1000 200\n", 0, "waits for start or a place"),
             ("start key C\n", 0, "spell keys"),
             ("start down 1400 200\n", 0, "off the screen"),
+            ("on img_touch_btn tap img_touch_btn\n", 0, None),
+            ("start down 1000 200\nafter 0.2 tap img_touch_btn\n", 0, "needs a free finger"),
+            ("start down 1000 200\nafter 0.2 tap 640 400\n", 2, None),
+            ("on 640 tap 640 400\n", 0, "needs the name of a node"),
+            ("sees next_icon tap 640\n", 0, "tap needs a node or X Y"),
         ]
         for text, difficulty, fault in cases:
             with self.subTest(text=text, difficulty=difficulty):
@@ -77,6 +82,14 @@ class RouteTest(unittest.TestCase):
         self.assertEqual(script[5:7], ["frames 11", "move 0 1000.0 80.0"])
         self.assertEqual(script[script.index("wait-near 224.0 160.0 16.0 75") + 1], "frames 8")
         self.assertEqual(self.stage(2).reaction_frames(), 5)
+
+    def test_screen_steps_in_the_driver_script(self):
+        # A page's button is waited for until it takes input, a mark under a full-screen touch area
+        # until it is shown; either acts the reaction time later.
+        steps = self.read("on img_touch_btn tap img_touch_btn\nsees next_icon tap 640 400\n")
+        script = route.driver_script(steps, self.stage(0), finish=False).splitlines()
+        self.assertEqual(script[2:5], ["wait img_touch_btn 75", "frames 8", "tap img_touch_btn"])
+        self.assertEqual(script[5:8], ["wait-shown next_icon 75", "frames 8", "tap 640 400"])
 
 
 if __name__ == "__main__":

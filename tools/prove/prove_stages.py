@@ -2,7 +2,8 @@
 """Proves the shipped stages winnable: follows each stage's stored route through the real game (the
 driver) and demands three stars, then checks the star goals against the stages' items and that,
 beyond the first two stages of a difficulty, holding one direction from the start clears nothing.
-Prints "N of M proven" and exits 1 when any stage is not.
+A tutorial stage has no stars: its route must instead finish the stage's tutorial, which is then
+stored as completed. Prints "N of M proven" and exits 1 when any stage is not.
 
 usage: prove_stages.py --drive ORVIK_DRIVE [--assets DIR] [--routes DIR] [--jobs N] [--measure]
                        [--keep DIR] [--sample] [KEY...]
@@ -30,7 +31,8 @@ PACE_SLACK = 1.5
 
 
 def run_driver(drive, stage, script, keep=None, name=None):
-    """Runs one script on a stage in a fresh data folder; (exit code, stage lines, record, error)."""
+    """Runs one script on a stage in a fresh data folder; (exit code, stage lines, error, the lines it
+    printed)."""
     with tempfile.TemporaryDirectory(prefix="prove-") as data:
         path = os.path.join(data, "route.drive")
         with open(path, "w", encoding="utf-8") as out:
@@ -50,7 +52,16 @@ def run_driver(drive, stage, script, keep=None, name=None):
                            float(match.group(4)), int(match.group(5)), int(match.group(6))))
     error = "\n".join(line.split("route.drive:", 1)[-1] for line in done.stderr.splitlines()
                       if "route.drive" in line)
-    return done.returncode, states, error
+    return done.returncode, states, error, done.stdout.splitlines()
+
+
+def tutorial_done(stage, printed):
+    """Whether the stage's tutorial is stored as completed, from the printed tutorial states (one digit
+    a tutorial key, 1 for completed)."""
+    states = next((line.strip().strip('"') for line in reversed(printed)
+                   if re.fullmatch(r'"\d*"', line.strip())), "")
+    key = stage.tutorial_key
+    return key is not None and len(states) > key and states[key] == "1"
 
 
 def prove(drive, stage, route_path, keep):
@@ -59,8 +70,16 @@ def prove(drive, stage, route_path, keep):
         steps = routes.read_route(route_path, stage)
     except routes.RouteError as error:
         return {"ok": False, "why": str(error)}
-    code, states, error = run_driver(drive, stage, routes.driver_script(steps, stage), keep)
+    code, states, error, printed = run_driver(drive, stage, routes.driver_script(steps, stage), keep)
     result = {"ok": code == 0, "states": states}
+    if stage.tutorial:
+        done = code == 0 and tutorial_done(stage, printed)
+        result["ok"] = done
+        if not done:
+            last = states[-1] if states else None
+            seen = f" (last seen {last[0]} at {last[1]:.0f} {last[2]:.0f})" if last else ""
+            result["why"] = (error or "the stage's tutorial is not stored as completed") + seen
+        return result
     final = next((s for s in reversed(states) if s[0] == "cleared"), None)
     if final is not None:
         result.update(time_left=final[3], gems=final[4], score=final[5])
@@ -87,7 +106,7 @@ def hold_clears(drive, stage, degrees):
         f"wait-stage cleared {stage.time_limit + 10 * stage.items.get(2, 0) + 2}",
         "stage",
     ]) + "\n"
-    _, states, _ = run_driver(drive, stage, script)
+    _, states, _, _ = run_driver(drive, stage, script)
     return any(s[0] == "cleared" for s in states)
 
 
@@ -174,7 +193,7 @@ def main():
                                    os.path.join(args.routes, key + ".route"), args.keep)
                   for key in keys if key in have}
         holds = {(key, d): pool.submit(hold_clears, args.drive, stages[key], d)
-                 for key in keys if stages[key].number > 2 for d in DIRECTIONS}
+                 for key in keys if stages[key].number > 2 and not stages[key].tutorial for d in DIRECTIONS}
         proven = 0
         for key in keys:
             stage = stages[key]
@@ -183,6 +202,11 @@ def main():
                 continue
             result = proofs[key].result()
             faults = [] if result["ok"] else [result["why"]]
+            if stage.tutorial:
+                print(f"{stage.title} ({key}): " + ("NOT PROVEN: " + faults[0] if faults else "its tutorial finished"),
+                      flush=True)
+                proven += 0 if faults else 1
+                continue
             faults += goal_faults(stage)
             clearing = [d for d in DIRECTIONS if stage.number > 2 and holds[(key, d)].result()]
             if clearing:

@@ -27,6 +27,8 @@ DESIGN_WIDTH, DESIGN_HEIGHT = 1280, 720
 COMPASS = {"e": 0, "ne": 45, "n": 90, "nw": 135, "w": 180, "sw": 225, "s": 270, "se": 315}
 SPELL_KEYS = {"S", "W", "E", "Q", "s", "w", "e", "q"}
 POINT = re.compile(r"^(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)$")
+# A node of a screen, named as the driver names it: letters, digits and underscores, parent/child.
+NODE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(?:/[A-Za-z_][A-Za-z0-9_]*)*$")
 
 
 class RouteError(Exception):
@@ -42,6 +44,10 @@ class Stage:
         self.difficulty = int(row.get("difficulty", "0"))
         self.chapter = int(row.get("chapterNo", "1"))
         self.number = int(row.get("stageNo", "1"))
+        # A tutorial stage (game mode 1) has no stars: its route must finish the tutorial that starts
+        # on entering it.
+        self.tutorial = row.get("gameMode", "0") == "1"
+        self.tutorial_key = stage_tutorial(assets_dir, key) if self.tutorial else None
         self.time_limit = int(row.get("timeLimit", "0"))
         self.score_goal = int(row.get("scoreGoal", "0"))
         self.score_star2 = int(row.get("scoreStar2", "0"))
@@ -74,6 +80,22 @@ class Stage:
         return (column + 0.5) * CELL, (self.rows - row - 0.5) * CELL
 
 
+def stage_tutorial(assets_dir, stage_key):
+    """The key of the tutorial that starts on entering the stage (start condition 5 with the stage's
+    key), or None."""
+    path = os.path.join(assets_dir, "data", "data_tutorial_flow.xml")
+    seen = set()
+    for entry in ElementTree.parse(path).getroot().iter("DataTutorialFlow"):
+        values = {prop.tag: prop.get("value") for prop in entry}
+        key = int(values.get("Key", "0"))
+        if key in seen:
+            continue
+        seen.add(key)
+        if values.get("StartCond") == "5" and values.get("StartArg") == stage_key:
+            return key
+    return None
+
+
 def read_table(assets_dir):
     """The rows of the dungeon table by key, each a dict of its properties and "map"."""
     path = os.path.join(assets_dir, "data", "data_dungeon.xml")
@@ -86,7 +108,7 @@ def read_table(assets_dir):
                 row["map"] = prop.get("value_0", "")
             elif prop.get("value") is not None:
                 row[prop.tag] = prop.get("value")
-        if row.get("map") and row.get("gameMode", "0") == "0":
+        if row.get("map") and row.get("gameMode", "0") in ("0", "1"):
             stages[entry.get("key")] = Stage(entry.get("key"), row, assets_dir)
     return stages
 
@@ -94,7 +116,8 @@ def read_table(assets_dir):
 class Step:
     def __init__(self, line, trigger, action):
         self.line = line
-        self.trigger = trigger  # ("start",), ("after", frames), ("at", x, y, distance)
+        # ("start",), ("after", frames), ("at", x, y, distance), ("on", node), ("sees", node)
+        self.trigger = trigger
         self.action = action  # ("down", pointer, x, y), ("steer", pointer, degrees), ...
 
 
@@ -144,7 +167,12 @@ def _trigger(words, where, stage, reaction):
             distance = _number(words.pop(0), "the distance", where)
         x, y = stage.pixel(float(match.group(1)), float(match.group(2)))
         return ("at", x, y, distance * CELL)
-    raise RouteError(f"{where}: a step begins with start, after SECONDS or at COLUMN,ROW, not '{kind}'")
+    if kind in ("on", "sees"):
+        if not words or not NODE.match(words[0]):
+            raise RouteError(f"{where}: '{kind}' needs the name of a node on the screen")
+        return (kind, words.pop(0))
+    raise RouteError(f"{where}: a step begins with start, after SECONDS, at COLUMN,ROW, on NODE or sees "
+                     f"NODE, not '{kind}'")
 
 
 def _action(words, where, pointers, stage):
@@ -172,11 +200,20 @@ def _action(words, where, pointers, stage):
         if words:
             raise RouteError(f"{where}: up takes at most a pointer")
         return ("up", pointer)
+    if name == "tap":
+        if len(words) == 1 and NODE.match(words[0]):
+            return ("tap-node", words[0])
+        if len(words) != 2:
+            raise RouteError(f"{where}: tap needs a node or X Y")
+        x, y = (_number(w, "a coordinate", where) for w in words)
+        if not (0 <= x <= DESIGN_WIDTH and 0 <= y <= DESIGN_HEIGHT):
+            raise RouteError(f"{where}: {x:g} {y:g} is off the screen")
+        return ("tap", x, y)
     if name in ("key", "hold", "release"):
         if len(words) != 1 or words[0] not in SPELL_KEYS:
             raise RouteError(f"{where}: {name} takes one of the spell keys S, W, E, Q")
         return (name, words[0])
-    raise RouteError(f"{where}: unknown action '{name}' (down, move, steer, up, key, hold, release)")
+    raise RouteError(f"{where}: unknown action '{name}' (down, move, steer, up, tap, key, hold, release)")
 
 
 def read_route(path, stage):
@@ -221,6 +258,9 @@ def read_route(path, stage):
             keys.add(action[1])
         elif kind == "release" and action[1] not in keys:
             raise RouteError(f"{where}: key {action[1]} is not held")
+        elif kind in ("tap", "tap-node") and len(down) >= pointers:
+            raise RouteError(f"{where}: a tap needs a free finger: this difficulty allows {pointers} "
+                             f"pointer(s) at once")
         if kind == "up":
             del down[action[1]]
         elif kind == "release":
@@ -248,6 +288,10 @@ def driver_script(steps, stage, finish=True):
         else:
             if trigger[0] == "at":
                 out.append(f"wait-near {trigger[1]:.1f} {trigger[2]:.1f} {trigger[3]:.1f} {limit}")
+            elif trigger[0] == "on":
+                out.append(f"wait {trigger[1]} {limit}")
+            elif trigger[0] == "sees":
+                out.append(f"wait-shown {trigger[1]} {limit}")
             out.append(f"frames {reaction - 1}")
         action = step.action
         kind = action[0]
@@ -265,14 +309,24 @@ def driver_script(steps, stage, finish=True):
             out.append(f"move {action[1]} {x:.1f} {y:.1f}")
         elif kind == "up":
             out.append(f"up {action[1]}")
+        elif kind == "tap-node":
+            out.append(f"tap {action[1]}")
+        elif kind == "tap":
+            out.append(f"tap {action[1]:g} {action[2]:g}")
         elif kind == "key":
             out.append(f"key {action[1]}")
         elif kind == "hold":
             out.append(f"keydown {action[1]}")
         elif kind == "release":
             out.append(f"keyup {action[1]}")
-        out.append("stage")
-    if finish:
+        if kind not in ("tap", "tap-node"):
+            # A tap moves no fox, and the last one of a tutorial may leave the stage.
+            out.append("stage")
+    if finish and stage.tutorial:
+        # The tutorial's last step leads home; what it recorded is read there.
+        out.append(f"wait node_play/btn_play {limit}")
+        out.append("record common/tutorial_state")
+    elif finish:
         out.append(f"wait-stage cleared {limit}")
         out.append("stage")
         out.append("wait csb_btn_next_stage 10")
