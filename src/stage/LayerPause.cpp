@@ -17,6 +17,9 @@
 
 namespace {
 
+// Room on each side of the difficulty's text inside its pill, in ribbon units.
+constexpr float kDifficultyBackMargin = 12.0f;
+
 CGameStatus* gameStatus() {
     return CEnv::getInstance()->getGameStatus();
 }
@@ -50,6 +53,7 @@ void LayerPause::SetupLayoutScene() {
     _difficultyText = root->getChildByName<engine::ui::Text>("text_difficulty");
     STAGE_ASSERT(_stageText != nullptr && _difficultyText != nullptr);
     RegisterTwoNodesForArrangement("stage_info", _stageText, _difficultyText, true);
+    _difficultyBack = root->getChildByName("img_difficulty_back");
 
     _resumeButton = makeButton("csb_btn_resume", "resume", "UI_RESUME");
     _restartButton = makeButton("csb_btn_restart", "restart", "UI_RESTART");
@@ -92,8 +96,21 @@ void LayerPause::OnEnter() {
             UiUtil::convertHexStringToColor4B(UiUtil::getColorCodeByDifficuly(difficulty)));
     }
     ArrangeTwoNodesToCenter("stage_info");
+    fitDifficultyBack();
     SetTouchBlockerVisible(true, "show");
     Play("show", false);
+}
+
+// The pill behind the difficulty spans its text with some room on each side, wherever the pair was put.
+void LayerPause::fitDifficultyBack() {
+    if (_difficultyBack == nullptr || _difficultyText == nullptr) {
+        return;
+    }
+    const engine::Rect text = _difficultyText->getBoundingBox();
+    const float scale = _difficultyBack->getScaleX() > 0 ? _difficultyBack->getScaleX() : 1.0f;
+    _difficultyBack->setContentSize(engine::Size((text.size.width + 2 * kDifficultyBackMargin) / scale,
+                                                 _difficultyBack->getContentSize().height));
+    _difficultyBack->setPosition(engine::Vec2(text.getMidX(), text.getMidY()));
 }
 
 bool LayerPause::OnBtnClick(engine::Ref* sender, const std::string& callbackName,

@@ -42,9 +42,11 @@ private:
     // A long button on the named node, reporting its clicks under the callback name.
     std::shared_ptr<UiCommonLongButton>
     makeButton(const std::string& nodeName, const std::string& callbackName, const std::string& textKey);
+    void fitDifficultyBack();
 
     engine::ui::Text* _stageText = nullptr;
     engine::ui::Text* _difficultyText = nullptr;
+    engine::Node* _difficultyBack = nullptr; // the dark pill the difficulty sits on
     std::shared_ptr<UiCommonLongButton> _resumeButton;
     std::shared_ptr<UiCommonLongButton> _restartButton;
     std::shared_ptr<UiCommonLongButton> _quitButton;

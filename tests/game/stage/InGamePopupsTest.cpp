@@ -104,6 +104,14 @@ TEST_F(InGamePopups, ThePauseNamesTheStageAndResumes) {
     auto* difficulty = pause->getChildByName<engine::ui::Text>("text_difficulty");
     EXPECT_EQ(difficulty->getString(), UiUtil::getDifficultyName(2));
     EXPECT_EQ(difficulty->getTextColor(), UiUtil::getColor4bByDifficuly(2));
+    // The dark pill behind the difficulty covers its text, wherever the pair was centred.
+    engine::Node* pill = pause->getChildByName("img_difficulty_back");
+    ASSERT_NE(pill, nullptr);
+    const engine::Rect word = difficulty->getBoundingBox();
+    const engine::Rect back = pill->getBoundingBox();
+    EXPECT_LT(back.getMinX(), word.getMinX());
+    EXPECT_GT(back.getMaxX(), word.getMaxX());
+    EXPECT_NEAR(back.getMidY(), word.getMidY(), 0.5f);
     EXPECT_EQ(text(pause->getChildByName("csb_btn_resume"), "text"),
               ResourceManager::GetUiString("UI_RESUME"));
 
