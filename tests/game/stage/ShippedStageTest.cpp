@@ -36,7 +36,7 @@ const char* const kShippedStages[] = {
     "aa020009", "aa020010", "aa020101", "aa020102", "aa020103", "aa020104", "aa020105", "aa020106",
     "aa020107", "aa020108", "aa020201", "aa020202", "aa020203", "aa020204", "aa020205", "aa020206",
     "aa020207", "aa020301", "aa020302", "aa020303", "aa020304", "aa020305", "aa020306", "aa020307",
-    "aa020308", "aa020309", "tuto02"};
+    "aa020308", "aa020309", "aa020310", "tuto02"};
 
 class ShippedStage : public ::testing::TestWithParam<const char*> {
 protected:
