@@ -86,7 +86,7 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-FileUtils::FileUtils() : defaultRoot_(getExecutableDirectory() + "res/"), searchPaths_{defaultRoot_} {}
+FileUtils::FileUtils() : defaultRoot_(getResourceBaseDirectory() + "res/"), searchPaths_{defaultRoot_} {}
 
 std::string FileUtils::getExecutableDirectory() {
     std::string buffer(4096, '\0');
@@ -96,6 +96,23 @@ std::string FileUtils::getExecutableDirectory() {
     }
     buffer.resize(static_cast<size_t>(n));
     return withSlash(parentFolder(buffer));
+}
+
+std::string FileUtils::getResourceBaseDirectory() {
+    static const std::string base = resourceBaseFor(getExecutableDirectory());
+    return base;
+}
+
+std::string FileUtils::resourceBaseFor(const std::string& programFolder) {
+    const std::string own = withSlash(programFolder);
+    if (isFolder(own + "res")) {
+        return own;
+    }
+    // An installed game keeps the program in PREFIX/bin and its resources in PREFIX/share/orvik/res.
+    std::string folder = own;
+    folder.pop_back();
+    const std::string installed = withSlash(parentFolder(folder)) + "share/orvik/";
+    return isFolder(installed + "res") ? installed : own;
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
@@ -113,7 +130,7 @@ std::string FileUtils::absoluteFolder(const std::string& path) const {
     while (relative.rfind("./", 0) == 0) {
         relative.erase(0, 2);
     }
-    return withSlash(getExecutableDirectory() + relative);
+    return withSlash(getResourceBaseDirectory() + relative);
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {

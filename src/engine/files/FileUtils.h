@@ -12,8 +12,8 @@ namespace engine {
 
 // FileUtils finds the game's resources and reads and writes files. A resource name is looked up in an
 // ordered list of search paths; the first folder that holds it wins, and folders that do not exist are
-// simply passed over. A relative search path is taken from the folder that holds the program, so "res"
-// means the resources beside the executable whatever the working folder. Resource names never climb out
+// simply passed over. A relative search path is taken from the resource base (the folder that holds
+// res/), so "res" means the game's resources whatever the working folder. Resource names never climb out
 // of the folder they are looked up in. Writes replace a file in one step (temporary file, sync, rename),
 // so a crash leaves either the old or the new content, never a mix.
 class FileUtils {
@@ -22,8 +22,12 @@ public:
 
     // The folder of the running program, ending in "/".
     static std::string getExecutableDirectory();
+    // The folder that holds res/, ending in "/": the program's own folder in a build, share/orvik/ beside
+    // the program's bin/ folder once installed. The program's folder when neither holds res/.
+    static std::string getResourceBaseDirectory();
+    static std::string resourceBaseFor(const std::string& programFolder);
 
-    // "res/" beside the program: the first search path at start, and the one used while the list is empty.
+    // "res/" in the resource base: the first search path at start, and the one used while the list is empty.
     const std::string& getDefaultResourceRootPath() const { return defaultRoot_; }
     void setDefaultResourceRootPath(const std::string& path);
 

@@ -67,6 +67,24 @@ TEST_F(FileUtilsTest, ResourcesAreFoundBesideTheProgramWhateverTheWorkingFolder)
     ASSERT_EQ(::chdir(before.c_str()), 0);
 }
 
+TEST_F(FileUtilsTest, ResourcesOfAnInstalledGameAreFoundUnderShare) {
+    dir.write("build/res/a.txt", "");
+    dir.write("prefix/bin/orvik", "");
+    dir.write("prefix/share/orvik/res/a.txt", "");
+    dir.write("bare/bin/orvik", "");
+    struct Case {
+        std::string program;
+        std::string expected;
+    } cases[] = {
+        {dir.path() + "build", dir.path() + "build/"},
+        {dir.path() + "prefix/bin/", dir.path() + "prefix/share/orvik/"},
+        {dir.path() + "bare/bin", dir.path() + "bare/bin/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileUtils::resourceBaseFor(c.program), c.expected) << c.program;
+    }
+}
+
 TEST_F(FileUtilsTest, ReadsWholeFilesIncludingZeroBytes) {
     const std::string bytes("a\0b\xff", 4);
     const std::string path = dir.write("blob.bin", bytes);
