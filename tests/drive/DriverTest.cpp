@@ -23,9 +23,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -303,6 +306,31 @@ TEST_F(DriverTest, ShotWritesTheDrawnWindowAsPng) {
     };
     EXPECT_EQ(pixel(100, 180), (std::vector<int>{255, 0, 0, 255})); // the red half
     EXPECT_EQ(pixel(400, 20), (std::vector<int>{0, 0, 0, 255}));    // cleared, beside every widget
+}
+
+TEST_F(DriverTest, MeasuringStepsRunTheirFramesAndWriteTheDrawnShapes) {
+    const std::string file = ::testing::TempDir() + "drive_shapes_" + std::to_string(getpid()) + ".txt";
+    const Outcome run =
+        drive("time-frames 3\ntime-frames 2 undrawn\nclock\nframe-shapes " + file + "\nmemory\nwallclock\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("frame 6 at 0.100 s"), std::string::npos) << run.out; // the first frame and five
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("frames 3 drawn mean [0-9.]+ ms median [0-9.]+ ms p99 "
+                                                      "[0-9.]+ ms worst [0-9.]+ ms draw-calls [1-9][0-9]* ")))
+        << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("frames 2 undrawn .* draw-calls 0 shapes 0")))
+        << run.out;
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex("memory peak [1-9][0-9]* KiB resident [1-9][0-9]* KiB")));
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("wallclock [1-9][0-9]{18}\n")));
+    // The red half of the design area fills the left half of the 640 x 360 window.
+    std::ifstream shapes(file);
+    const std::string text((std::istreambuf_iterator<char>(shapes)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    EXPECT_NE(text.find("q 0.0 0.0 320.0 360.0\n"), std::string::npos) << text;
+
+    for (const char* script : {"time-frames 0\n", "time-frames 2 sideways\n", "time-frames 1x\n"}) {
+        EXPECT_EQ(drive(script).code, drive::Driver::kExitFailed) << script;
+    }
 }
 
 TEST_F(DriverTest, StopsErrorsAndMissingFilesFailTheRun) {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -189,6 +190,10 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"run", {1, 1, &Driver::doRun}},
         {"frames", {1, 1, &Driver::doFrames}},
         {"clock", {0, 0, &Driver::doClock}},
+        {"time-frames", {1, 2, &Driver::doTimeFrames}},
+        {"frame-shapes", {1, 1, &Driver::doFrameShapes}},
+        {"memory", {0, 0, &Driver::doMemory}},
+        {"wallclock", {0, 0, &Driver::doWallclock}},
         {"text", {1, 1, &Driver::doText}},
         {"tree", {0, 0, &Driver::doTree}},
         {"record", {0, 1, &Driver::doRecord}},
@@ -343,21 +348,40 @@ void Driver::fail(const std::string& why) const {
 // ---- Frames ----
 
 void Driver::frame() {
+    timedFrame(false);
+}
+
+double Driver::timedFrame(bool draw) {
     engine::Application* app = _host.application();
     // The real loop runs no frames while the game is in the background.
     if (app->isInBackground()) {
-        return;
+        return 0;
     }
     ++_frames;
+    engine::GLView* view = app->getGLView();
+    const bool drawn = draw && !_window && _renderer != nullptr && view != nullptr;
+    if (drawn) {
+        director()->setRenderer(_renderer);
+    }
+    const auto start = std::chrono::steady_clock::now();
     director()->mainLoop(float(director()->getAnimationInterval()));
+    if (drawn) {
+        view->swapBuffers();
+        view->finishDrawing();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (drawn) {
+        director()->setRenderer(nullptr);
+    }
     _host.settle();
-    if (_window && app != nullptr && app->getGLView() != nullptr) {
-        app->getGLView()->swapBuffers();
+    if (_window && view != nullptr) {
+        view->swapBuffers();
     }
     _watch->followConsole();
     if (std::string why = _watch->takeFailure(); !why.empty()) {
         fail(why);
     }
+    return took.count();
 }
 
 void Driver::runFrames(int64_t count) {

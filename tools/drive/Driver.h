@@ -67,6 +67,9 @@ private:
     void fail(const std::string& why) const;
 
     void frame();
+    // Runs one frame, drawn and shown as the game's own loop does when draw is set, and returns the
+    // seconds the frame took (the services' background work after it not included).
+    double timedFrame(bool draw);
     void runFrames(int64_t count);
     engine::Node* scene() const;
     engine::Node* shownNode(const std::string& path, bool takingInput) const;
@@ -112,6 +115,11 @@ private:
     void doStage(const std::vector<std::string>& args);
     void doWaitStage(const std::vector<std::string>& args);
     void doWaitNear(const std::vector<std::string>& args);
+    // Measurements for the benchmarks (DriverMeasures.cpp).
+    void doTimeFrames(const std::vector<std::string>& args);
+    void doFrameShapes(const std::vector<std::string>& args);
+    void doMemory(const std::vector<std::string>& args);
+    void doWallclock(const std::vector<std::string>& args);
     void doMonkey(const std::vector<std::string>& args);
 
     engine::Node* runningScene() const override;

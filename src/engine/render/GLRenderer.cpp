@@ -23,6 +23,26 @@ Vec2 apply(const Mat4& t, const Vec2& p) {
     return Vec2(t.m[0] * p.x + t.m[4] * p.y + t.m[12], t.m[1] * p.x + t.m[5] * p.y + t.m[13]);
 }
 
+// The bounding box of vertices in clip space, where the target spans -1 to 1 both ways.
+struct ClipBox {
+    float minX = INFINITY;
+    float minY = INFINITY;
+    float maxX = -INFINITY;
+    float maxY = -INFINITY;
+};
+
+ClipBox clipBox(const Mat4& projection, const V2F_C4B_T2F* worldVertices, size_t count) {
+    ClipBox box;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 p = apply(projection, worldVertices[i].position);
+        box.minX = std::min(box.minX, p.x);
+        box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
 } // namespace
 
 GLRenderer::GLRenderer() {
@@ -193,16 +213,19 @@ GLRenderer::BatchKey GLRenderer::keyFor(uint32_t texture, const BlendFunc& blend
 }
 
 bool GLRenderer::culled(const V2F_C4B_T2F* worldVertices, size_t count) const {
-    const Mat4& projection = _targets.back().projection;
-    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 p = apply(projection, worldVertices[i].position);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return maxX < -1 || minX > 1 || maxY < -1 || minY > 1;
+    const ClipBox box = clipBox(_targets.back().projection, worldVertices, count);
+    return box.maxX < -1 || box.minX > 1 || box.maxY < -1 || box.minY > 1;
+}
+
+void GLRenderer::logShape(const V2F_C4B_T2F* worldVertices, size_t count) {
+    const Target& target = _targets.back();
+    const ClipBox box = clipBox(target.projection, worldVertices, count);
+    const float halfWidth = 0.5f * float(target.viewport.width);
+    const float halfHeight = 0.5f * float(target.viewport.height);
+    _shapeLog->push_back(Shape{float(target.viewport.x) + (box.minX + 1) * halfWidth,
+                               float(target.viewport.y) + (box.minY + 1) * halfHeight,
+                               (box.maxX - box.minX) * halfWidth, (box.maxY - box.minY) * halfHeight,
+                               count == 3});
 }
 
 void GLRenderer::prepare(const BatchKey& key, size_t vertexCount) {
@@ -234,6 +257,9 @@ void GLRenderer::drawQuads(const QuadBatch& batch) {
             continue;
         }
         prepare(key, 4);
+        if (_shapeLog != nullptr) {
+            logShape(_scratch.data(), 4);
+        }
         const auto base = static_cast<uint16_t>(_vertices.size());
         _vertices.insert(_vertices.end(), _scratch.begin(), _scratch.end());
         // bl, br, tl, tr: two triangles sharing the diagonal br-tl.
@@ -260,6 +286,9 @@ void GLRenderer::drawTriangles(const TriangleBatch& batch) {
             continue;
         }
         prepare(key, slice);
+        for (size_t i = 0; _shapeLog != nullptr && i < slice; i += 3) {
+            logShape(_scratch.data() + i, 3);
+        }
         const auto base = static_cast<uint16_t>(_vertices.size());
         _vertices.insert(_vertices.end(), _scratch.begin(), _scratch.end());
         for (size_t i = 0; i < slice; ++i) {

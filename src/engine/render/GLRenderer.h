@@ -48,6 +48,18 @@ public:
     unsigned getLastFrameDrawCalls() const { return _lastFrameDrawCalls; }
     // Quads and triangles dropped as off screen in the frame under way.
     unsigned getCulledCount() const { return _culled; }
+
+    // A quad or triangle as it was queued: its bounding box in pixels of the target it went to, from
+    // the bottom left. Benchmarks collect these to draw the same shapes without the game.
+    struct Shape {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+        bool triangle = false;
+    };
+    // Collects the shapes of everything queued while set; null stops collecting.
+    void setShapeLog(std::vector<Shape>* log) { _shapeLog = log; }
     int getStencilDepth() const;
 
 private:
@@ -81,6 +93,7 @@ private:
     bool ensureResources();
     Target& current() { return _targets.back(); }
     bool culled(const V2F_C4B_T2F* vertices, size_t count) const;
+    void logShape(const V2F_C4B_T2F* worldVertices, size_t count);
     void prepare(const BatchKey& key, size_t vertexCount);
     BatchKey keyFor(uint32_t texture, const BlendFunc& blend, uint32_t program) const;
     void append(const Mat4* transform, const V2F_C4B_T2F* vertices, size_t count);
@@ -105,6 +118,7 @@ private:
     unsigned _drawCalls = 0;
     unsigned _lastFrameDrawCalls = 0;
     unsigned _culled = 0;
+    std::vector<Shape>* _shapeLog = nullptr;
 };
 
 } // namespace engine

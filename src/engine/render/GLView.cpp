@@ -244,6 +244,12 @@ void GLView::swapBuffers() {
     }
 }
 
+void GLView::finishDrawing() const {
+    if (_context != nullptr) {
+        glFinish();
+    }
+}
+
 Image GLView::readPixels() const {
     Image image;
     const int w = _drawableWidth;

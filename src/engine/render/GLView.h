@@ -82,6 +82,8 @@ public:
 
     void makeCurrent();
     void swapBuffers();
+    // Waits until everything drawn so far is in the framebuffer, so that a frame's cost can be timed.
+    void finishDrawing() const;
     // The drawable as drawn so far (rows from the top), and the same written as a PNG. Read before
     // swapBuffers: after a swap the back buffer's content is undefined.
     Image readPixels() const;
