@@ -39,7 +39,8 @@ class Bench:
     def __init__(self, build, quick, keep):
         self.build = build
         self.quick = quick
-        self.frames = 30 if quick else 600
+        self.frames = 30 if quick else 300
+        self.rounds = 1 if quick else 3
         self.trip_count = 4 if quick else 200
         self.work = keep or tempfile.mkdtemp(prefix="orvik-bench-")
         os.makedirs(self.work, exist_ok=True)
@@ -136,30 +137,55 @@ class Bench:
         self.figure("%s: p99 / median" % label, spread, floor["p99"] / floor["median"], "x", "<= 2",
                     ratio=spread, passed=spread <= 2)
 
+    @staticmethod
+    def combined(runs):
+        """Frame figures of several runs: the median of each time, the most draw calls and shapes."""
+        return {name: statistics.median(run[name] for run in runs) for name in ("mean", "median", "p99", "worst")} | {
+            "draw_calls": max(run["draw_calls"] for run in runs), "shapes": max(run["shapes"] for run in runs)}
+
+    def by_turns(self, game_round, shapes, first=None):
+        """Runs the game and the floor by turns, so that both see the same load on the machine; each game
+        round returns its drawn frames and its output, and writes the shapes the floor then draws."""
+        game, floor, outputs, floor_memory = [], [], [], []
+        for number in range(self.rounds):
+            frames, out = first if number == 0 and first else game_round()
+            game.append(frames)
+            outputs.append(out)
+            frames, memory = self.floor_frames(shapes)
+            floor.append(frames)
+            floor_memory.append(memory[0])
+        return self.combined(game), self.combined(floor), outputs, max(floor_memory)
+
     def stage(self):
         key = self.busiest_stage()
         shapes = os.path.join(self.work, "stage.shapes")
-        out = self.drive_script(self.stage_lines(shapes, undrawn=True), ["--stage", key], what="stage " + key)
-        drawn, undrawn = re.findall(r"frames \d+ (?:un)?drawn .*", out)
-        game, logic = self.frames_of(drawn), self.frames_of(undrawn)
-        floor, floor_memory = self.floor_frames(shapes)
+
+        def game_round():
+            out = self.drive_script(self.stage_lines(shapes, undrawn=True), ["--stage", key], what="stage " + key)
+            return self.frames_of(re.search(r"frames \d+ drawn .*", out).group(0)), out
+
+        game, floor, outputs, floor_peak = self.by_turns(game_round, shapes)
         label = "stage " + key
         self.frame_figures(label, game, floor)
-        peak = self.memory_of(out)[-1][0]
-        self.figure("%s: peak memory" % label, peak * 1024 / MIB, floor_memory[0] * 1024 / MIB, "MiB", "<= 2",
-                    passed=peak <= 2 * floor_memory[0])
+        peak = max(self.memory_of(out)[-1][0] for out in outputs)
+        self.figure("%s: peak memory" % label, peak * 1024 / MIB, floor_peak * 1024 / MIB, "MiB", "<= 2",
+                    passed=peak <= 2 * floor_peak)
+        logic = self.combined([self.frames_of(re.search(r"frames \d+ undrawn .*", out).group(0)) for out in outputs])
         speed = (1000 / 60) / logic["mean"]
         self.figure("%s: undrawn, times real time" % label, speed, None, "x", ">= 200", passed=speed >= 200)
 
     def menus(self):
-        results = []
-        for menu in (MENUS[:1] if self.quick else MENUS):
+        def menu_round(menu):
             shapes = os.path.join(self.work, menu + ".shapes")
             out = self.drive_script(["run 2", "frame-shapes " + shapes, "time-frames %d" % self.frames],
                                     ["--screen", menu], what="menu " + menu)
-            results.append((self.frames_of(out), menu, shapes))
-        game, menu, shapes = max(results, key=lambda r: r[0]["median"])
-        floor, _ = self.floor_frames(shapes)
+            return self.frames_of(out), out
+
+        # One round each picks the heaviest; it is then measured by turns with the floor.
+        first = {menu: menu_round(menu) for menu in (MENUS[:1] if self.quick else MENUS)}
+        menu = max(first, key=lambda name: first[name][0]["median"])
+        game, floor, _, _ = self.by_turns(lambda: menu_round(menu), os.path.join(self.work, menu + ".shapes"),
+                                          first[menu])
         self.frame_figures("heaviest menu " + menu, game, floor)
 
     def launch(self):

@@ -61,7 +61,7 @@ void main() {
 }
 )";
 
-constexpr int kAtlasSize = 1024;
+constexpr int kMaxAtlasSize = 2048;
 constexpr size_t kMaxVertices = 65532; // 16-bit indices
 
 [[noreturn]] void die(const std::string& why) {
@@ -126,15 +126,30 @@ GLuint makeProgram() {
     return program;
 }
 
+// The atlas: just large enough to hold the largest shape at one texel a pixel.
+struct AtlasSize {
+    int width = 64;
+    int height = 64;
+};
+
+AtlasSize atlasSizeFor(const std::vector<Shape>& shapes) {
+    AtlasSize size;
+    for (const Shape& s : shapes) {
+        size.width = std::clamp(int(std::ceil(s.width)), size.width, kMaxAtlasSize);
+        size.height = std::clamp(int(std::ceil(s.height)), size.height, kMaxAtlasSize);
+    }
+    return size;
+}
+
 // One atlas of soft-edged, partly transparent cells, premultiplied as the game's pictures are.
-GLuint makeAtlas() {
-    std::vector<uint8_t> pixels(size_t(kAtlasSize) * kAtlasSize * 4);
-    for (int y = 0; y < kAtlasSize; ++y) {
-        for (int x = 0; x < kAtlasSize; ++x) {
-            uint8_t* p = &pixels[(size_t(y) * kAtlasSize + size_t(x)) * 4];
+GLuint makeAtlas(AtlasSize size) {
+    std::vector<uint8_t> pixels(size_t(size.width) * size_t(size.height) * 4);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * size_t(size.width) + size_t(x)) * 4];
             const auto alpha = uint8_t(((x ^ y) & 63) < 56 ? 255 : 128);
-            p[0] = uint8_t((x * 255 / kAtlasSize) * alpha / 255);
-            p[1] = uint8_t((y * 255 / kAtlasSize) * alpha / 255);
+            p[0] = uint8_t((x * 255 / size.width) * alpha / 255);
+            p[1] = uint8_t((y * 255 / size.height) * alpha / 255);
             p[2] = uint8_t(((x + y) & 255) * alpha / 255);
             p[3] = alpha;
         }
@@ -146,14 +161,15 @@ GLuint makeAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
     return texture;
 }
 
-// Every shape as vertices with texture coordinates spread over the atlas, and the indices that draw
-// them. Beyond what 16-bit indices reach the shapes are left out: one batch is the point.
-size_t buildBatch(const std::vector<Shape>& shapes, std::vector<Vertex>& vertices,
+// Every shape as vertices and the indices that draw them. Each shape shows a region of the atlas at one
+// texel a pixel, as a picture drawn at its own size does, at a place of its own. Beyond what 16-bit
+// indices reach the shapes are left out: one batch is the point.
+size_t buildBatch(const std::vector<Shape>& shapes, AtlasSize atlas, std::vector<Vertex>& vertices,
                   std::vector<uint16_t>& indices) {
     size_t cell = 0;
     for (const Shape& s : shapes) {
@@ -161,10 +177,10 @@ size_t buildBatch(const std::vector<Shape>& shapes, std::vector<Vertex>& vertice
         if (vertices.size() + corners > kMaxVertices) {
             break;
         }
-        const float u = float(cell % 16) / 16;
-        const float v = float(cell / 16 % 16) / 16;
-        const float du = std::min(s.width / kAtlasSize, 1.0f / 16);
-        const float dv = std::min(s.height / kAtlasSize, 1.0f / 16);
+        const float du = std::min(s.width / float(atlas.width), 1.0f);
+        const float dv = std::min(s.height / float(atlas.height), 1.0f);
+        const float u = std::fmod(float(cell) * 0.137f, 1.0f) * (1 - du);
+        const float v = std::fmod(float(cell) * 0.291f, 1.0f) * (1 - dv);
         ++cell;
         const auto base = uint16_t(vertices.size());
         vertices.push_back({s.x, s.y, 255, 255, 255, 255, u, v + dv});
@@ -249,7 +265,8 @@ int main(int argc, char** argv) {
         shapesPath.empty() ? defaultShapes(drawableWidth, drawableHeight) : readShapes(shapesPath);
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
-    const size_t drawn = buildBatch(shapes, vertices, indices);
+    const AtlasSize atlasSize = atlasSizeFor(shapes);
+    const size_t drawn = buildBatch(shapes, atlasSize, vertices, indices);
 
     const GLuint program = makeProgram();
     glUseProgram(program);
@@ -273,7 +290,7 @@ int main(int argc, char** argv) {
     glUniformMatrix4fv(glGetUniformLocation(program, "u_mvp"), 1, GL_FALSE, mvp);
     glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, makeAtlas());
+    glBindTexture(GL_TEXTURE_2D, makeAtlas(atlasSize));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, drawableWidth, drawableHeight);
