@@ -1,6 +1,7 @@
 #include "engine/text/FontAtlas.h"
 
 #include "engine/base/Log.h"
+#include "engine/text/FontCache.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -208,12 +209,8 @@ GlyphInfo FontAtlas::rasterise(char32_t codePoint, bool& found) {
         }
     }
     if (info.width > 0 && info.height > 0 && place(info.width, info.height, info.x, info.y)) {
-        std::vector<uint8_t> texels(coverage.size() * 4);
-        for (size_t i = 0; i < coverage.size(); ++i) {
-            std::fill_n(&texels[i * 4], 4, coverage[i]);
-        }
         info.page = _pages.back().get();
-        info.page->updateRegion(info.x, info.y, info.width, info.height, texels.data());
+        writeCoverage(info.x, info.y, info.width, info.height, coverage.data());
     } else {
         info.width = info.height = 0;
     }
@@ -221,48 +218,111 @@ GlyphInfo FontAtlas::rasterise(char32_t codePoint, bool& found) {
     return info;
 }
 
-// Shelf packing: glyphs fill rows left to right; a full page starts another.
+// Shelf packing: glyphs fill rows left to right. The last page starts small and doubles while glyphs
+// fill it, up to the atlas's page size, so that a face showing a few glyphs keeps a small texture; a
+// full page of that size starts another.
 bool FontAtlas::place(int width, int height, int& x, int& y) {
-    const int pageSize = _pageSize;
-    if (width + PADDING > pageSize || height + PADDING > pageSize) {
+    // A glyph that would not fit even a fresh page of the full size is left out.
+    if (width + 3 * PADDING + 4 > _pageSize || height + 3 * PADDING + 4 > _pageSize) {
         return false;
     }
-    if (_pages.empty() || _shelfX + width + PADDING > pageSize) {
-        _shelfY += _shelfHeight;
-        _shelfX = PADDING;
-        _shelfHeight = 0;
+    if (_pages.empty()) {
+        startPage();
     }
-    if (_pages.empty() || _shelfY + height + PADDING > pageSize) {
-        auto* page = new Texture2D();
-        std::vector<uint8_t> clear(size_t(pageSize) * pageSize * 4, 0);
-        page->initWithPremultipliedRGBA(clear.data(), pageSize, pageSize);
-        _pages.emplace_back(page);
-        page->release();
-        _shelfX = PADDING;
-        _shelfY = PADDING;
-        _shelfHeight = 0;
-        // The first texels of each page are solid, for underlines.
-        const uint8_t solid[4 * 4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                          255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-        page->updateRegion(PADDING, PADDING, 4, 4, solid);
-        if (_pages.size() == 1) {
-            _solid.page = page;
-            _solid.x = PADDING + 1;
-            _solid.y = PADDING + 1;
-            _solid.width = 2;
-            _solid.height = 2;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int side = _pages.back()->getPixelsWide();
+        const bool rowHasRoom = _shelfX + width + PADDING <= side;
+        if (rowHasRoom && _shelfY + height + PADDING <= side) {
+            x = _shelfX;
+            y = _shelfY;
+            _shelfX += width + PADDING;
+            _shelfHeight = std::max(_shelfHeight, height + PADDING);
+            return true;
         }
-        _shelfX = PADDING * 2 + 4;
-        _shelfHeight = 4 + PADDING;
+        if (side < _pageSize) {
+            growPage();
+        } else if (!rowHasRoom && _shelfY + _shelfHeight + height + PADDING <= side) {
+            _shelfY += _shelfHeight;
+            _shelfX = PADDING;
+            _shelfHeight = 0;
+        } else {
+            startPage();
+        }
     }
-    x = _shelfX;
-    y = _shelfY;
-    _shelfX += width + PADDING;
-    _shelfHeight = std::max(_shelfHeight, height + PADDING);
-    return true;
+    return false;
+}
+
+int FontAtlas::firstPageSide() const {
+    // Room for a few glyphs of the face's size to begin with.
+    int side = 64;
+    while (side < _pageSize && float(side) < _pixelSize * 2 + 4 * PADDING) {
+        side *= 2;
+    }
+    return side;
+}
+
+void FontAtlas::startPage() {
+    const int side = firstPageSide();
+    auto* page = new Texture2D();
+    std::vector<uint8_t> clear(size_t(side) * size_t(side) * 4, 0);
+    page->initWithPremultipliedRGBA(clear.data(), side, side);
+    _pages.emplace_back(page);
+    page->release();
+    _coverage.assign(side < _pageSize ? size_t(side) * size_t(side) : 0, 0);
+    // The first texels of each page are solid, for underlines.
+    const std::vector<uint8_t> solid(4 * 4, 255);
+    writeCoverage(PADDING, PADDING, 4, 4, solid.data());
+    if (_pages.size() == 1) {
+        _solid.page = page;
+        _solid.x = PADDING + 1;
+        _solid.y = PADDING + 1;
+        _solid.width = 2;
+        _solid.height = 2;
+    }
+    _shelfX = PADDING * 2 + 4;
+    _shelfY = PADDING;
+    _shelfHeight = 4 + PADDING;
+}
+
+// The page keeps its texture object, and so its glyphs' places, and doubles its side; labels lay out
+// again, as their texture coordinates are fractions of the side.
+void FontAtlas::growPage() {
+    Texture2D* page = _pages.back().get();
+    const int side = page->getPixelsWide();
+    const int grown = side * 2;
+    std::vector<uint8_t> coverage(size_t(grown) * size_t(grown), 0);
+    for (int row = 0; row < side; ++row) {
+        std::copy_n(&_coverage[size_t(row) * size_t(side)], side, &coverage[size_t(row) * size_t(grown)]);
+    }
+    std::vector<uint8_t> texels(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        std::fill_n(&texels[i * 4], 4, coverage[i]);
+    }
+    page->initWithPremultipliedRGBA(texels.data(), grown, grown);
+    if (grown < _pageSize) {
+        _coverage = std::move(coverage);
+    } else {
+        _coverage = {};
+    }
+    FontCache::relayoutLabels();
+}
+
+// Glyphs are white coverage, premultiplied: every channel holds the coverage. A page that may still
+// grow keeps a copy of it.
+void FontAtlas::writeCoverage(int x, int y, int width, int height, const uint8_t* coverage) {
+    Texture2D* page = _pages.back().get();
+    std::vector<uint8_t> texels(size_t(width) * size_t(height) * 4);
+    for (size_t i = 0; i < size_t(width) * size_t(height); ++i) {
+        std::fill_n(&texels[i * 4], 4, coverage[i]);
+    }
+    page->updateRegion(x, y, width, height, texels.data());
+    if (!_coverage.empty()) {
+        const auto side = size_t(page->getPixelsWide());
+        for (int row = 0; row < height; ++row) {
+            std::copy_n(coverage + ptrdiff_t(row) * width, width,
+                        &_coverage[size_t(y + row) * side + size_t(x)]);
+        }
+    }
 }
 
 const GlyphInfo& FontAtlas::getSolidTexel() {

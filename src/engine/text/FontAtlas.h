@@ -26,7 +26,8 @@ struct GlyphInfo {
 };
 
 // FontAtlas rasterises the glyphs of one TrueType face at one pixel size, with an optional outline
-// width and synthetic bold, into shared texture pages, on first use of each glyph. Pages hold white
+// width and synthetic bold, into shared texture pages, on first use of each glyph. Pages grow with the
+// glyphs they hold, so a face used for a short title keeps a small one. Pages hold white
 // coverage (premultiplied), so a glyph is coloured by its vertex colour. An outline atlas holds each
 // glyph grown by the outline width, drawn beneath the plain glyphs of an atlas of the same size; a blurred
 // atlas holds softened glyphs for shadows.
@@ -57,6 +58,10 @@ private:
     FontAtlas() = default;
     bool init(const std::string& fontPath, float pixelSize, float outlinePixels, bool bold, int blurPixels);
     bool place(int width, int height, int& x, int& y);
+    int firstPageSide() const;
+    void startPage();
+    void growPage();
+    void writeCoverage(int x, int y, int width, int height, const uint8_t* coverage);
     GlyphInfo rasterise(char32_t codePoint, bool& found);
 
     std::unique_ptr<Face> _face;
@@ -72,6 +77,9 @@ private:
     std::unordered_map<char32_t, GlyphInfo> _glyphs;
     std::unordered_map<char32_t, bool> _missing;
     std::vector<RefPtr<Texture2D>> _pages;
+    // The coverage of the last page while it may still grow.
+    std::vector<uint8_t> _coverage;
+    // The side that pages grow to.
     int _pageSize = 256;
     int _shelfX = 0;
     int _shelfY = 0;

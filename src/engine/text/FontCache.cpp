@@ -70,4 +70,8 @@ void FontCache::purge() {
     ++state().generation;
 }
 
+void FontCache::relayoutLabels() {
+    ++state().generation;
+}
+
 } // namespace engine

@@ -21,6 +21,8 @@ public:
     static unsigned getGeneration();
     // Drops every atlas; labels rebuild theirs on their next layout.
     static void purge();
+    // Makes every label lay itself out again before it is next drawn, as when a page of an atlas grew.
+    static void relayoutLabels();
 };
 
 } // namespace engine

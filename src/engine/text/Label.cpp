@@ -513,6 +513,10 @@ void Label::updateContent() {
         }
     }
     rebuildColors();
+    // New glyphs may have grown a page of an atlas, which moves the texture coordinates of all its glyphs.
+    if (_kind == FontKind::TTF && _atlasGeneration != FontCache::getGeneration()) {
+        updateContent();
+    }
 }
 
 void Label::updateLetterSprite(Letter& letter) {

@@ -314,3 +314,27 @@ TEST(Label, ACloneLooksTheSameWithoutTheOriginalsLetters) {
     copy->setPosition(80, 32);
     EXPECT_EQ(gl.draw(copy).getData(), before.getData());
 }
+
+TEST(Label, LooksTheSameAfterAPageOfItsAtlasGrows) {
+    GLTestView gl(160, 64);
+    REQUIRE_GL(gl);
+    // A size that no other test uses, so that its atlas starts with a small page of its own.
+    Label* first = label("Ab", 37);
+    ASSERT_NE(first, nullptr);
+    first->setPosition(80, 32);
+    const Image before = gl.draw(first);
+    FontAtlas* atlas = FontCache::getFontAtlas(FONT, 37, 0, false);
+    const Texture2D* page = atlas->getGlyph(U'A')->page;
+    const int side = page->getPixelsWide();
+
+    ASSERT_NE(label("0123456789 abcdefghijklmnopqrstuvwxyz 가나다라마바사아자차카타파하", 37), nullptr);
+    EXPECT_EQ(atlas->getGlyph(U'A')->page, page);
+    EXPECT_GT(page->getPixelsWide(), side);
+    const Image after = gl.draw(first);
+    ASSERT_EQ(after.getData().size(), before.getData().size());
+    int differing = 0;
+    for (size_t i = 0; i < before.getData().size(); ++i) {
+        differing += std::abs(int(after.getData()[i]) - int(before.getData()[i])) > 8 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
