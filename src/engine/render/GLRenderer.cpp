@@ -18,21 +18,15 @@ namespace {
 
 constexpr size_t MAX_BATCH_VERTICES = 65532; // indices are 16-bit
 constexpr int MAX_STENCIL_LEVELS = 8;
+// Open batches a shape may join; more are drawn first.
+constexpr size_t MAX_OPEN_BATCHES = 16;
 
 Vec2 apply(const Mat4& t, const Vec2& p) {
     return Vec2(t.m[0] * p.x + t.m[4] * p.y + t.m[12], t.m[1] * p.x + t.m[5] * p.y + t.m[13]);
 }
 
-// The bounding box of vertices in clip space, where the target spans -1 to 1 both ways.
-struct ClipBox {
-    float minX = INFINITY;
-    float minY = INFINITY;
-    float maxX = -INFINITY;
-    float maxY = -INFINITY;
-};
-
-ClipBox clipBox(const Mat4& projection, const V2F_C4B_T2F* worldVertices, size_t count) {
-    ClipBox box;
+GLRenderer::ClipBox clipBox(const Mat4& projection, const V2F_C4B_T2F* worldVertices, size_t count) {
+    GLRenderer::ClipBox box;
     for (size_t i = 0; i < count; ++i) {
         const Vec2 p = apply(projection, worldVertices[i].position);
         box.minX = std::min(box.minX, p.x);
@@ -77,8 +71,11 @@ bool GLRenderer::ensureResources() {
 }
 
 void GLRenderer::beginFrame() {
-    _vertices.clear();
-    _indices.clear();
+    for (Batch& batch : _batches) {
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    _open = 0;
     _drawCalls = 0;
     _culled = 0;
     _targets.assign(1, Target{});
@@ -117,7 +114,6 @@ void GLRenderer::beginFrame() {
     glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _key = BatchKey{};
     if (_view != nullptr) {
         drawSurround();
     }
@@ -212,14 +208,13 @@ GLRenderer::BatchKey GLRenderer::keyFor(uint32_t texture, const BlendFunc& blend
     return key;
 }
 
-bool GLRenderer::culled(const V2F_C4B_T2F* worldVertices, size_t count) const {
-    const ClipBox box = clipBox(_targets.back().projection, worldVertices, count);
+bool GLRenderer::culled(const ClipBox& box) {
     return box.maxX < -1 || box.minX > 1 || box.maxY < -1 || box.minY > 1;
 }
 
 void GLRenderer::logShape(const V2F_C4B_T2F* worldVertices, size_t count) {
     const Target& target = _targets.back();
-    const ClipBox box = clipBox(target.projection, worldVertices, count);
+    const GLRenderer::ClipBox box = clipBox(target.projection, worldVertices, count);
     const float halfWidth = 0.5f * float(target.viewport.width);
     const float halfHeight = 0.5f * float(target.viewport.height);
     _shapeLog->push_back(Shape{float(target.viewport.x) + (box.minX + 1) * halfWidth,
@@ -228,10 +223,41 @@ void GLRenderer::logShape(const V2F_C4B_T2F* worldVertices, size_t count) {
                                count == 3});
 }
 
-void GLRenderer::prepare(const BatchKey& key, size_t vertexCount) {
-    if (!(key == _key) || _vertices.size() + vertexCount > MAX_BATCH_VERTICES) {
+// A shape may join an earlier open batch of its key when it overlaps nothing queued in the batches after
+// that one: where nothing overlaps, the order of drawing does not show.
+GLRenderer::Batch& GLRenderer::batchFor(const BatchKey& key, const ClipBox& box, size_t vertexCount) {
+    for (size_t i = _open; i-- > 0;) {
+        Batch& batch = _batches[i];
+        if (batch.key == key && batch.vertices.size() + vertexCount <= MAX_BATCH_VERTICES) {
+            return batch;
+        }
+        if (box.minX <= batch.box.maxX && batch.box.minX <= box.maxX && box.minY <= batch.box.maxY &&
+            batch.box.minY <= box.maxY) {
+            break;
+        }
+    }
+    if (_open == MAX_OPEN_BATCHES) {
         flush();
-        _key = key;
+    }
+    if (_open == _batches.size()) {
+        _batches.emplace_back();
+    }
+    Batch& batch = _batches[_open++];
+    batch.key = key;
+    batch.box = ClipBox{};
+    return batch;
+}
+
+void GLRenderer::queue(const BatchKey& key, const ClipBox& box, const uint16_t* order, size_t orderCount) {
+    Batch& batch = batchFor(key, box, _scratch.size());
+    batch.box.minX = std::min(batch.box.minX, box.minX);
+    batch.box.minY = std::min(batch.box.minY, box.minY);
+    batch.box.maxX = std::max(batch.box.maxX, box.maxX);
+    batch.box.maxY = std::max(batch.box.maxY, box.maxY);
+    const auto base = static_cast<uint16_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), _scratch.begin(), _scratch.end());
+    for (size_t i = 0; i < orderCount; ++i) {
+        batch.indices.push_back(uint16_t(base + (order != nullptr ? order[i] : i)));
     }
 }
 
@@ -252,21 +278,17 @@ void GLRenderer::drawQuads(const QuadBatch& batch) {
     for (size_t q = 0; q < batch.count; ++q) {
         const Quad& quad = batch.quads[q];
         append(batch.transform, &quad.bl, 4);
-        if (culled(_scratch.data(), 4)) {
+        const ClipBox box = clipBox(_targets.back().projection, _scratch.data(), 4);
+        if (culled(box)) {
             ++_culled;
             continue;
         }
-        prepare(key, 4);
         if (_shapeLog != nullptr) {
             logShape(_scratch.data(), 4);
         }
-        const auto base = static_cast<uint16_t>(_vertices.size());
-        _vertices.insert(_vertices.end(), _scratch.begin(), _scratch.end());
         // bl, br, tl, tr: two triangles sharing the diagonal br-tl.
-        const uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
-        for (uint16_t c : corners) {
-            _indices.push_back(uint16_t(base + c));
-        }
+        static constexpr uint16_t corners[6] = {0, 1, 2, 2, 1, 3};
+        queue(key, box, corners, 6);
     }
 }
 
@@ -281,48 +303,51 @@ void GLRenderer::drawTriangles(const TriangleBatch& batch) {
         const size_t slice = std::min(count - start, MAX_BATCH_VERTICES - MAX_BATCH_VERTICES % 3);
         append(batch.transform, batch.vertices + start, slice);
         start += slice;
-        if (culled(_scratch.data(), slice)) {
+        const ClipBox box = clipBox(_targets.back().projection, _scratch.data(), slice);
+        if (culled(box)) {
             ++_culled;
             continue;
         }
-        prepare(key, slice);
         for (size_t i = 0; _shapeLog != nullptr && i < slice; i += 3) {
             logShape(_scratch.data() + i, 3);
         }
-        const auto base = static_cast<uint16_t>(_vertices.size());
-        _vertices.insert(_vertices.end(), _scratch.begin(), _scratch.end());
-        for (size_t i = 0; i < slice; ++i) {
-            _indices.push_back(uint16_t(base + i));
-        }
+        queue(key, box, nullptr, slice);
     }
 }
 
 void GLRenderer::flush() {
-    if (_indices.empty() || !_textured) {
-        _vertices.clear();
-        _indices.clear();
-        return;
+    for (size_t i = 0; i < _open; ++i) {
+        Batch& batch = _batches[i];
+        if (_textured && !batch.indices.empty()) {
+            drawBatch(batch);
+        }
+        batch.vertices.clear();
+        batch.indices.clear();
     }
-    const GLProgram& program = _key.alphaTest ? *_alphaTest : *_textured;
+    _open = 0;
+}
+
+void GLRenderer::drawBatch(const Batch& batch) {
+    const GLProgram& program = batch.key.alphaTest ? *_alphaTest : *_textured;
     program.use();
     program.setUniformMatrix("u_mvp", current().projection.m);
-    if (_key.alphaTest) {
-        program.setUniformFloat("u_alphaThreshold", _key.alphaThreshold);
+    if (batch.key.alphaTest) {
+        program.setUniformFloat("u_alphaThreshold", batch.key.alphaThreshold);
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _key.texture);
-    if (_key.blend == BlendFunc::DISABLE) {
+    glBindTexture(GL_TEXTURE_2D, batch.key.texture);
+    if (batch.key.blend == BlendFunc::DISABLE) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
-        glBlendFunc(_key.blend.src, _key.blend.dst);
+        glBlendFunc(batch.key.blend.src, batch.key.blend.dst);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(V2F_C4B_T2F)), _vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(V2F_C4B_T2F)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_indices.size() * sizeof(uint16_t)), _indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch.indices.size() * sizeof(uint16_t)),
+                 batch.indices.data(), GL_STREAM_DRAW);
     const auto stride = GLsizei(sizeof(V2F_C4B_T2F));
     glEnableVertexAttribArray(GLProgram::POSITION);
     glEnableVertexAttribArray(GLProgram::COLOR);
@@ -333,10 +358,8 @@ void GLRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, color)));
     glVertexAttribPointer(GLProgram::TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, texCoord)));
-    glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
-    _vertices.clear();
-    _indices.clear();
 }
 
 int GLRenderer::getStencilDepth() const {

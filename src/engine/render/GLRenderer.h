@@ -4,6 +4,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,12 +13,14 @@ namespace engine {
 class GLView;
 
 // GLRenderer draws the scene with OpenGL ES 2.0. Each call transforms the vertices to world units and
-// appends them to one pending batch; the batch is drawn only when the texture, blend or program changes,
-// a clipping group starts or ends, or the frame ends, so consecutive sprites of one sheet cost one draw
-// call. Geometry whose box lies wholly outside the current target is dropped before it is queued.
-// Stencil groups use one stencil bit per nesting level (up to eight), so masks nest; scissors intersect.
-// Offscreen targets (RenderTarget ids) keep their own scissor and stencil stacks. Only program 0 (texture
-// times vertex colour) is defined; the alpha-tested variant for stencil masks is chosen internally.
+// appends them to an open batch of the same texture, blend and program: the last one, or an earlier one
+// when the shape overlaps nothing queued after it, so that sprites of one sheet cost one draw call even
+// when pictures of other sheets lie between them elsewhere on the screen. Open batches are drawn, in
+// order, when a clipping group starts or ends, a render target changes, or the frame ends. Geometry whose box
+// lies wholly outside the current target is dropped before it is queued. Stencil groups use one stencil bit
+// per nesting level (up to eight), so masks nest; scissors intersect. Offscreen targets (RenderTarget ids)
+// keep their own scissor and stencil stacks. Only program 0 (texture times vertex colour) is defined; the
+// alpha-tested variant for stencil masks is chosen internally.
 class GLRenderer : public Renderer {
 public:
     GLRenderer();
@@ -81,6 +84,17 @@ private:
         std::vector<PixelRect> scissors;
         std::vector<StencilLevel> stencils;
     };
+
+public:
+    // A box in clip space, where the target spans -1 to 1 both ways.
+    struct ClipBox {
+        float minX = INFINITY;
+        float minY = INFINITY;
+        float maxX = -INFINITY;
+        float maxY = -INFINITY;
+    };
+
+private:
     struct BatchKey {
         uint32_t texture = 0;
         BlendFunc blend;
@@ -89,12 +103,21 @@ private:
         float alphaThreshold = 1;
         bool operator==(const BatchKey&) const = default;
     };
+    struct Batch {
+        BatchKey key;
+        ClipBox box; // of everything queued in it
+        std::vector<V2F_C4B_T2F> vertices;
+        std::vector<uint16_t> indices;
+    };
 
     bool ensureResources();
     Target& current() { return _targets.back(); }
-    bool culled(const V2F_C4B_T2F* vertices, size_t count) const;
+    static bool culled(const ClipBox& box);
     void logShape(const V2F_C4B_T2F* worldVertices, size_t count);
-    void prepare(const BatchKey& key, size_t vertexCount);
+    Batch& batchFor(const BatchKey& key, const ClipBox& box, size_t vertexCount);
+    // Queues the shape in _scratch (world units) with its indices (0, 1, 2... when order is null).
+    void queue(const BatchKey& key, const ClipBox& box, const uint16_t* order, size_t orderCount);
+    void drawBatch(const Batch& batch);
     BatchKey keyFor(uint32_t texture, const BlendFunc& blend, uint32_t program) const;
     void append(const Mat4* transform, const V2F_C4B_T2F* vertices, size_t count);
     void applyTarget();
@@ -106,9 +129,9 @@ private:
     GLView* _view = nullptr;
     Color4F _clearColor{0, 0, 0, 1};
     std::vector<Target> _targets;
-    BatchKey _key;
-    std::vector<V2F_C4B_T2F> _vertices;
-    std::vector<uint16_t> _indices;
+    // Batches in drawing order; the first _open are open, the rest kept for their storage.
+    std::vector<Batch> _batches;
+    size_t _open = 0;
     std::vector<V2F_C4B_T2F> _scratch;
     std::unique_ptr<GLProgram> _textured;
     std::unique_ptr<GLProgram> _alphaTest;
