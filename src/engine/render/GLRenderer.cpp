@@ -19,7 +19,7 @@ namespace {
 constexpr size_t MAX_BATCH_VERTICES = 65532; // indices are 16-bit
 constexpr int MAX_STENCIL_LEVELS = 8;
 // Open batches a shape may join; more are drawn first.
-constexpr size_t MAX_OPEN_BATCHES = 16;
+constexpr size_t MAX_OPEN_BATCHES = 64;
 
 Vec2 apply(const Mat4& t, const Vec2& p) {
     return Vec2(t.m[0] * p.x + t.m[4] * p.y + t.m[12], t.m[1] * p.x + t.m[5] * p.y + t.m[13]);
@@ -283,6 +283,9 @@ void GLRenderer::drawQuads(const QuadBatch& batch) {
             ++_culled;
             continue;
         }
+        if (batch.opaque && hidesTarget(batch, box)) {
+            dropOpenBatches();
+        }
         if (_shapeLog != nullptr) {
             logShape(_scratch.data(), 4);
         }
@@ -315,7 +318,42 @@ void GLRenderer::drawTriangles(const TriangleBatch& batch) {
     }
 }
 
+// The quad in _scratch: an upright rectangle, opaque throughout, that covers the whole screen with nothing
+// clipping it.
+bool GLRenderer::hidesTarget(const QuadBatch& batch, const ClipBox& box) const {
+    constexpr float kEdge = 1e-4f; // far below a pixel: rounding in the projection of the screen's edges
+    const Target& target = _targets.back();
+    const bool plainBlend = batch.blend == BlendFunc::ALPHA_PREMULTIPLIED ||
+                            batch.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED ||
+                            batch.blend == BlendFunc::DISABLE;
+    if (_targets.size() != 1 || !target.scissors.empty() || !target.stencils.empty() || batch.program != 0 ||
+        !plainBlend || box.minX > kEdge - 1 || box.maxX < 1 - kEdge || box.minY > kEdge - 1 ||
+        box.maxY < 1 - kEdge) {
+        return false;
+    }
+    const V2F_C4B_T2F* v = _scratch.data(); // bl, br, tl, tr
+    const bool upright = v[0].position.x == v[2].position.x && v[1].position.x == v[3].position.x &&
+                         v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y;
+    return upright && v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 &&
+           v[3].color.a == 255;
+}
+
+// Everything queued since the last flush lies under a picture that hides the screen: it is not drawn.
+void GLRenderer::dropOpenBatches() {
+    for (size_t i = 0; i < _open; ++i) {
+        _batches[i].vertices.clear();
+        _batches[i].indices.clear();
+    }
+    _open = 0;
+    if (_shapeLog != nullptr) {
+        _shapeLog->resize(std::min(_shapeLog->size(), _shapesFlushed));
+    }
+}
+
 void GLRenderer::flush() {
+    if (_shapeLog != nullptr) {
+        _shapesFlushed = _shapeLog->size();
+    }
     for (size_t i = 0; i < _open; ++i) {
         Batch& batch = _batches[i];
         if (_textured && !batch.indices.empty()) {

@@ -16,11 +16,12 @@ class GLView;
 // appends them to an open batch of the same texture, blend and program: the last one, or an earlier one
 // when the shape overlaps nothing queued after it, so that sprites of one sheet cost one draw call even
 // when pictures of other sheets lie between them elsewhere on the screen. Open batches are drawn, in
-// order, when a clipping group starts or ends, a render target changes, or the frame ends. Geometry whose box
-// lies wholly outside the current target is dropped before it is queued. Stencil groups use one stencil bit
-// per nesting level (up to eight), so masks nest; scissors intersect. Offscreen targets (RenderTarget ids)
-// keep their own scissor and stencil stacks. Only program 0 (texture times vertex colour) is defined; the
-// alpha-tested variant for stencil masks is chosen internally.
+// order, when a clipping group starts or ends, a render target changes, or the frame ends; those still open
+// when an opaque picture covers the whole screen are dropped, as nothing of them would show. Geometry whose
+// box lies wholly outside the current target is dropped before it is queued. Stencil groups use one stencil
+// bit per nesting level (up to eight), so masks nest; scissors intersect. Offscreen targets (RenderTarget
+// ids) keep their own scissor and stencil stacks. Only program 0 (texture times vertex colour) is defined;
+// the alpha-tested variant for stencil masks is chosen internally.
 class GLRenderer : public Renderer {
 public:
     GLRenderer();
@@ -62,7 +63,10 @@ public:
         bool triangle = false;
     };
     // Collects the shapes of everything queued while set; null stops collecting.
-    void setShapeLog(std::vector<Shape>* log) { _shapeLog = log; }
+    void setShapeLog(std::vector<Shape>* log) {
+        _shapeLog = log;
+        _shapesFlushed = log != nullptr ? log->size() : 0;
+    }
     int getStencilDepth() const;
 
 private:
@@ -118,6 +122,8 @@ private:
     // Queues the shape in _scratch (world units) with its indices (0, 1, 2... when order is null).
     void queue(const BatchKey& key, const ClipBox& box, const uint16_t* order, size_t orderCount);
     void drawBatch(const Batch& batch);
+    bool hidesTarget(const QuadBatch& batch, const ClipBox& box) const;
+    void dropOpenBatches();
     BatchKey keyFor(uint32_t texture, const BlendFunc& blend, uint32_t program) const;
     void append(const Mat4* transform, const V2F_C4B_T2F* vertices, size_t count);
     void applyTarget();
@@ -142,6 +148,7 @@ private:
     unsigned _lastFrameDrawCalls = 0;
     unsigned _culled = 0;
     std::vector<Shape>* _shapeLog = nullptr;
+    size_t _shapesFlushed = 0; // shapes of the log already drawn
 };
 
 } // namespace engine

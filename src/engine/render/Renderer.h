@@ -63,6 +63,9 @@ struct QuadBatch {
     const Quad* quads = nullptr;
     size_t count = 0;
     uint32_t program = 0;
+    // Every texel of the texture is opaque: a quad drawn at full opacity that covers the whole target
+    // hides all that was drawn before it, which the renderer may then skip.
+    bool opaque = false;
 };
 
 // A list of triangles (three vertices each) with the same meaning of fields as QuadBatch, for fans,

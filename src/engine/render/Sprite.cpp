@@ -231,6 +231,7 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t flags) {
     batch.quads = &_quad;
     batch.count = 1;
     batch.program = _program;
+    batch.opaque = _texture->isOpaque();
     renderer.drawQuads(batch);
 }
 

@@ -30,6 +30,7 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height) {
     }
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> texels(rowBytes * height);
+    bool opaque = true;
     for (int row = 0; row < height; ++row) {
         const uint8_t* src = rgba + rowBytes * row;
         uint8_t* dst = texels.data() + rowBytes * row;
@@ -39,15 +40,21 @@ bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height) {
             dst[x + 1] = static_cast<uint8_t>((src[x + 1] * a + 127) / 255);
             dst[x + 2] = static_cast<uint8_t>((src[x + 2] * a + 127) / 255);
             dst[x + 3] = static_cast<uint8_t>(a);
+            opaque = opaque && a == 255;
         }
     }
-    return upload(texels.data(), width, height);
+    if (!upload(texels.data(), width, height)) {
+        return false;
+    }
+    _opaque = opaque;
+    return true;
 }
 
 bool Texture2D::initWithPremultipliedRGBA(const uint8_t* rgba, int width, int height) {
     if (rgba == nullptr || width <= 0 || height <= 0) {
         return false;
     }
+    _opaque = false;
     return upload(rgba, width, height);
 }
 
@@ -55,6 +62,7 @@ bool Texture2D::initEmpty(int width, int height) {
     if (width <= 0 || height <= 0) {
         return false;
     }
+    _opaque = false;
     return upload(nullptr, width, height);
 }
 

@@ -33,6 +33,8 @@ public:
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return Size(float(_width), float(_height)); }
     unsigned getName() const { return _name; }
+    // Every texel fully opaque (known for pictures made from straight-alpha bytes).
+    bool isOpaque() const { return _opaque; }
     // Sampled linearly (smooth when scaled) or by nearest texel (crisp pixel art, no bleeding).
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -50,6 +52,7 @@ private:
     unsigned _generation = 0;
     int _width = 0;
     int _height = 0;
+    bool _opaque = false;
     std::string _path;
 };
 

@@ -326,3 +326,92 @@ TEST(GLRenderer, FillsTheBarsAroundTheDesignAreaWithTheSurroundFramedByARim) {
     gl.view->setSurroundPicture("");
     TextureCache::getInstance()->removeTextureForKey("surround-test");
 }
+
+namespace {
+
+RefPtr<Texture2D> solid(const Rgba& colour, uint8_t alpha = 255) {
+    const uint8_t rgba[] = {uint8_t(colour.r), uint8_t(colour.g), uint8_t(colour.b), alpha};
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    EXPECT_TRUE(texture->initWithRGBA(rgba, 1, 1));
+    return texture;
+}
+
+} // namespace
+
+TEST(GLRenderer, APictureJoinsAnEarlierBatchOfItsTextureOnlyPastWhatItDoesNotOverlap) {
+    GLTestView gl;
+    REQUIRE_GL(gl);
+    auto red = solid(RED);
+    auto green = solid(GREEN);
+    struct Case {
+        const char* name;
+        float step; // between the left edges of 8 px squares, red, green, red, green
+        unsigned drawCalls;
+    };
+    for (const Case& c : {Case{"apart", 12, 2}, Case{"touching", 8, 4}, Case{"overlapping", 4, 4}}) {
+        SCOPED_TRACE(c.name);
+        gl.renderer.beginFrame();
+        for (int i = 0; i < 4; ++i) {
+            const Quad q = quad(float(i) * c.step, 0, 8, 8);
+            gl.renderer.drawQuads(batchOf(q, (i % 2 == 0 ? red : green)->getName()));
+        }
+        gl.renderer.endFrame();
+        EXPECT_EQ(gl.renderer.getLastFrameDrawCalls(), c.drawCalls);
+        // Each square shows in full where it starts, whatever the batches: the later one lies on top.
+        const Image image = gl.pixels();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(at(image, int(float(i) * c.step) + 1, 4), i % 2 == 0 ? RED : GREEN) << i;
+        }
+    }
+}
+
+TEST(GLRenderer, AnOpaquePictureOverTheWholeScreenHidesWhatCameBefore) {
+    GLTestView gl;
+    REQUIRE_GL(gl);
+    auto red = solid(RED);
+    auto green = solid(GREEN);
+    auto blue = solid(BLUE);
+    auto seeThrough = solid(BLUE, 128);
+    struct Case {
+        const char* name;
+        Texture2D* cover;
+        uint8_t alpha;
+        bool clipped;
+        unsigned drawCalls;
+    };
+    const Case cases[] = {
+        {"opaque", blue.get(), 255, false, 1},
+        {"drawn at part opacity", blue.get(), 200, false, 3},
+        {"a picture with transparent texels", seeThrough.get(), 255, false, 3},
+        {"inside a scissor", blue.get(), 255, true, 3},
+    };
+    std::vector<GLRenderer::Shape> shapes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shapes.clear();
+        gl.renderer.setShapeLog(&shapes);
+        gl.renderer.beginFrame();
+        const Quad a = quad(0, 0, 8, 8);
+        const Quad b = quad(20, 0, 8, 8);
+        gl.renderer.drawQuads(batchOf(a, red->getName()));
+        gl.renderer.drawQuads(batchOf(b, green->getName()));
+        if (c.clipped) {
+            gl.renderer.pushScissor(Rect(0, 0, 64, 64));
+        }
+        const Quad screen = quad(0, 0, 64, 64, Color4B(c.alpha, c.alpha, c.alpha, c.alpha));
+        QuadBatch cover = batchOf(screen, c.cover->getName());
+        cover.opaque = c.cover->isOpaque();
+        gl.renderer.drawQuads(cover);
+        if (c.clipped) {
+            gl.renderer.popScissor();
+        }
+        gl.renderer.endFrame();
+        gl.renderer.setShapeLog(nullptr);
+        EXPECT_EQ(gl.renderer.getLastFrameDrawCalls(), c.drawCalls);
+        EXPECT_EQ(shapes.size(), c.drawCalls == 1 ? 1u : 3u) << "the shapes drawn are the ones logged";
+        if (c.drawCalls == 1) {
+            EXPECT_EQ(at(gl.pixels(), 2, 2), BLUE);
+        }
+    }
+}
