@@ -1,6 +1,7 @@
 // The nine data tables: the first byte picks the table, the rest is its XML. A table is read and set up
 // as the game does at start-up; a fault in it must end in the game's orderly stop, never a crash.
 #include "FuzzSupport.h"
+#include "app/ConfigXml.h"
 #include "app/GameStop.h"
 #include "app/UtilManager.h"
 #include "data/DataConstantList.h"
@@ -12,9 +13,6 @@
 #include "data/DataShopList.h"
 #include "data/DataTutorialFlowList.h"
 #include "data/DataUiStringList.h"
-#include "framework/io/MemoryStream.h"
-#include "framework/io/XmlReader.h"
-#include "framework/property/PropertyUtil.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,18 +23,9 @@ namespace {
 
 template <typename List> std::shared_ptr<List> read(const std::string& text) {
     auto list = List::Create();
-    auto stream = IO::MemoryStream::Create();
-    stream->SetAccessMode(IO::Stream::WriteAccess);
-    stream->Open();
-    stream->Write(text.data(), static_cast<int>(text.size()));
-    stream->Close();
-    auto reader = IO::XmlReader::Create();
-    reader->SetStream(stream);
-    if (!reader->Open()) {
+    if (!ConfigXml::ReadObjectFromText(list.get(), text)) {
         return nullptr;
     }
-    Propoerty::PropertyUtil::ReadObjectFromXML(list.get(), reader);
-    reader->Close();
     list->SetFileName("data/fuzz.xml");
     return list;
 }

@@ -1,13 +1,11 @@
 #include "drive/DriveStages.h"
 
+#include "app/ConfigXml.h"
 #include "app/UsefulFunction.h"
 #include "data/DataDungeon.h"
 #include "data/DataDungeonList.h"
 #include "data/ResourceManager.h"
 #include "engine/files/FileUtils.h"
-#include "framework/io/MemoryStream.h"
-#include "framework/io/XmlReader.h"
-#include "framework/property/PropertyUtil.h"
 
 namespace drive {
 
@@ -21,20 +19,11 @@ std::shared_ptr<DataDungeonList> readDriveTable(std::string& error) {
         error = std::string("the driver's stage table ") + kDriveStageTable + " is missing";
         return nullptr;
     }
-    auto stream = IO::MemoryStream::Create();
-    stream->SetAccessMode(IO::Stream::WriteAccess);
-    stream->Open();
-    stream->Write(text.data(), static_cast<int>(text.size()));
-    stream->Close();
-    auto reader = IO::XmlReader::Create();
-    reader->SetStream(stream);
-    if (!reader->Open()) {
+    std::shared_ptr<DataDungeonList> table = DataDungeonList::Create();
+    if (!ConfigXml::ReadObjectFromText(table.get(), text)) {
         error = std::string("the driver's stage table ") + kDriveStageTable + " is not well-formed XML";
         return nullptr;
     }
-    std::shared_ptr<DataDungeonList> table = DataDungeonList::Create();
-    Propoerty::PropertyUtil::ReadObjectFromXML(table.get(), reader);
-    reader->Close();
     table->Install();
     return table;
 }

@@ -33,14 +33,21 @@ DbValue generation(std::int64_t number) {
     return DbValue(DbValue::Map{{"number", DbValue(number)}, {"items", DbValue(std::move(items))}});
 }
 
+// Opens the store and reads the generation it holds; false, with why, when either fails.
+bool openAndRead(services::DatabaseStore& store, DbValue& stored) {
+    if (!store.open() || !store.read(trialPath(), stored)) {
+        std::fprintf(stderr, "the store does not open or read: %s\n", store.errorMessage().c_str());
+        return false;
+    }
+    return true;
+}
+
 int write(const std::string& folder) {
     services::DatabaseStore store(folder);
-    if (!store.open()) {
-        std::fprintf(stderr, "cannot open the store: %s\n", store.errorMessage().c_str());
+    DbValue stored;
+    if (!openAndRead(store, stored)) {
         return 1;
     }
-    DbValue stored;
-    store.read(trialPath(), stored);
     for (std::int64_t number = stored.child("number").asInt() + 1;; ++number) {
         if (!store.write({{trialPath(), generation(number)}})) {
             std::fprintf(stderr, "write %lld failed: %s\n", static_cast<long long>(number),
@@ -54,13 +61,8 @@ int write(const std::string& folder) {
 
 int check(const std::string& folder) {
     services::DatabaseStore store(folder);
-    if (!store.open()) {
-        std::fprintf(stderr, "the store does not open: %s\n", store.errorMessage().c_str());
-        return 1;
-    }
     DbValue stored;
-    if (!store.read(trialPath(), stored)) {
-        std::fprintf(stderr, "the store cannot be read: %s\n", store.errorMessage().c_str());
+    if (!openAndRead(store, stored)) {
         return 1;
     }
     const std::int64_t number = stored.child("number").asInt();
