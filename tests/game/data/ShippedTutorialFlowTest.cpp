@@ -54,6 +54,7 @@ const std::map<std::string, int> kFunctions = {
     {"SHOW_STAGE_LIST", 1},
     {"SHOW_ADVENTURE_READY_POPUP", 1},
     {"GO_IN_GAME", 0},
+    {"GET_ACHIEVEMENT_REWARD", 1},
 };
 
 const char* const kShapes[] = {"area", "rect", "circle", "polygon"};

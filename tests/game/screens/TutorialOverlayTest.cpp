@@ -175,4 +175,18 @@ TEST_F(TutorialOverlay, ACalloutLineCompletesAlsoWithoutASidewaysLegOrWhenAStepL
     EXPECT_TRUE(stepEnded(overlay));
 }
 
+TEST_F(TutorialOverlay, AGuideStepAfterACalloutShowsNoneOfTheCallout) {
+    LayerUITutorial* overlay = openStep("area(500,200,700,400) desc(600,300,up,right)");
+    ASSERT_NE(overlay, nullptr);
+    frames(30);
+    EXPECT_TRUE(node(overlay, "area_text")->isVisible());
+    touchTarget(overlay);
+    ASSERT_TRUE(stepEnded(overlay));
+
+    overlay = openStep("rect(540,300,740,420) finger(down)");
+    EXPECT_TRUE(node(overlay, "csb_text_guide_msg")->isVisible());
+    EXPECT_FALSE(node(overlay, "area_text")->isVisible());
+    EXPECT_FALSE(node(overlay, "dot_effect_loop")->isVisible());
+}
+
 } // namespace

@@ -323,9 +323,10 @@ TEST_F(CheatConsole, TutorialCommandsSetTheNamedTutorialsOrAllOfTheRecord) {
     EXPECT_EQ(run("resettuto 5"), "Tutorial DB is reset. (index : 5)");
     EXPECT_FALSE(info->IsCompletedTutorial(5));
     EXPECT_TRUE(info->IsCompletedTutorial(2));
-    // The table's last tutorial bounds the count.
+    // The table's last tutorial bounds the count: here a table of the tutorials 0 and 1.
     auto& steps = ResourceManager::getInstance()->m_DataTutorialFlowList->m_StepsByKey;
     const auto savedSteps = steps;
+    steps.clear();
     steps[0];
     steps[1];
     EXPECT_EQ(run("cleartutoupto 2"), "Invalid parameters");
