@@ -183,7 +183,7 @@ TEST_F(ScreenShopLayouts, TheShopListsItsRowsWithTitlesAndPrices) {
     const struct {
         int key;
         const char* price;
-    } expected[] = {{2, "Free"}, {0, "300"}, {1, "80"}};
+    } expected[] = {{2, "Free"}, {0, "150"}, {1, "40"}};
     for (size_t i = 0; i < 3; ++i) {
         engine::Node* row = items[i + 1];
         EXPECT_TRUE(row->isVisible()) << i;
