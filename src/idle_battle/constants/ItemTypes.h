@@ -22,3 +22,6 @@ enum enItemRank : int32_t {
     ITEM_RANK_6 = 6,
     ITEM_RANK_COUNT = 7,
 };
+
+// The kind of an item option, numbered as the item tables number them.
+using enOptionType = int32_t;

@@ -31,8 +31,8 @@ namespace {
 
 // The name the next constructed scene or popup takes.
 std::string& nextSceneName() {
-    static std::string name;
-    return name;
+    static std::string _nextSceneName;
+    return _nextSceneName;
 }
 
 // A tap whose finger travelled further than this in total has slipped.

@@ -70,13 +70,10 @@ CEnhancementScene* CEnhancementScene::create() {
     return pane;
 }
 
-CEnhancementScene::ValidDataMap& CEnhancementScene::validDataMap() {
-    static ValidDataMap map;
-    return map;
-}
+CEnhancementScene::ValidDataMap CEnhancementScene::_validDataMap;
 
 void CEnhancementScene::releaseEnhancementData() {
-    validDataMap().clear();
+    _validDataMap.clear();
 }
 
 bool CEnhancementScene::init() {
@@ -250,7 +247,7 @@ void CEnhancementScene::characterTabIsSelected(int type, bool quiet) {
         setTitleLabel(type);
     }
     // A character without enhancement data has an empty list, never a missing one.
-    std::unique_ptr<EnhancementList>& entries = validDataMap()[type];
+    std::unique_ptr<EnhancementList>& entries = _validDataMap[type];
     if (!entries) {
         entries = std::make_unique<EnhancementList>();
     }

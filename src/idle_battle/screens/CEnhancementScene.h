@@ -74,7 +74,8 @@ public:
 
     // Fills the lists; there is no enhancement data yet, so it is deliberately empty.
     static void initEnhancementData() {}
-    static ValidDataMap& validDataMap();
+    // Shared by every enhancement pane.
+    static ValidDataMap _validDataMap;
 
     void updateShinyFragment(bool force, bool animate);
     // The amounts are not kept yet: deliberately empty.

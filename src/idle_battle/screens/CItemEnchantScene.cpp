@@ -358,7 +358,7 @@ void CItemEnchantScene::enchantItem(bool) {
     // The enchant itself is not decided yet: deliberately empty.
 }
 
-void CItemEnchantScene::loadEnchantOptionRange(int) {
+void CItemEnchantScene::loadEnchantOptionRange(enOptionType) {
     // The option ranges are not decided yet: deliberately empty.
 }
 

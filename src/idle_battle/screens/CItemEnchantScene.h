@@ -1,6 +1,7 @@
 #pragma once
 
 #include "idle_battle/constants/InvenSceneType.h"
+#include "idle_battle/constants/ItemTypes.h"
 #include "idle_battle/framework/CBasePopupScene.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
 
     // One option shown as a button.
     struct ItemOptionInfo {
-        int32_t optionType = 0;
+        enOptionType optionType = 0;
         CAlmightyMenu* menu = nullptr;
         engine::Label* label = nullptr;
     };
@@ -73,7 +74,7 @@ public:
     void updateRequiredResource(bool fetch);
     void enchantItem(bool advanced);
     void setConstItemInfo() {}
-    void loadEnchantOptionRange(int optionType);
+    void loadEnchantOptionRange(enOptionType optionType);
     void setEnchantedOptionsToLabels() {}
 
     const std::string& getSelectedOption() const { return _selectedOption; }

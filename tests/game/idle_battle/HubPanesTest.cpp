@@ -74,7 +74,7 @@ protected:
         details->inventoryMenuScene = open<CInventoryMenuScene>("inventory_menu_scene", true);
     }
     void TearDown() override {
-        CEnhancementScene::validDataMap().clear();
+        CEnhancementScene::_validDataMap.clear();
         details->itemInfoScene = nullptr;
         details->inventoryMenuScene = nullptr;
         PopupOverParentTest::TearDown();
@@ -111,7 +111,7 @@ TEST_F(EnhancementPaneTest, ATabShowsItsCharactersRowsAndACharacterWithoutAListS
     Enhancement::EnhancementData second;
     first.enhancementType = 2;
     second.enhancementType = 6;
-    CEnhancementScene::validDataMap()[1] = std::make_unique<CEnhancementScene::EnhancementList>(
+    CEnhancementScene::_validDataMap[1] = std::make_unique<CEnhancementScene::EnhancementList>(
         CEnhancementScene::EnhancementList{&first, &second});
     CEnhancementScene* pane = openPane();
     ASSERT_NE(pane, nullptr);
@@ -137,8 +137,8 @@ TEST_F(EnhancementPaneTest, ATabShowsItsCharactersRowsAndACharacterWithoutAListS
 
     // A character without a list gets an empty one and shows no row.
     tapTab(pane, 3);
-    ASSERT_NE(CEnhancementScene::validDataMap().at(2), nullptr);
-    EXPECT_TRUE(CEnhancementScene::validDataMap().at(2)->empty());
+    ASSERT_NE(CEnhancementScene::_validDataMap.at(2), nullptr);
+    EXPECT_TRUE(CEnhancementScene::_validDataMap.at(2)->empty());
     EXPECT_EQ(rowsShown(pane), std::vector<bool>(5, false));
     pane->openCharacterTab(-1);
     EXPECT_EQ(pane->getCurrentTab(), 3);
