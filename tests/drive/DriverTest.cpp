@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TMXTiledMap.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +45,7 @@ class TestApp : public engine::Application {
 public:
     engine::ui::Text* status = nullptr;
     engine::Node* popup = nullptr;
+    engine::Node* mapHolder = nullptr;
     std::vector<std::string> notes;
 
     bool applicationDidFinishLaunching() override {
@@ -98,6 +101,14 @@ public:
         popup = engine::Node::create();
         popup->setVisible(false);
         scene->addChild(popup, 2, "Popup");
+        // A stage map of 4 x 3 tiles of 16 px, zoomed and scrolled off the window as a camera may leave it.
+        mapHolder = engine::Node::create();
+        mapHolder->setPosition(Vec2(-500, -400));
+        mapHolder->setScale(2.0f);
+        scene->addChild(mapHolder, 0, "node_tilemap");
+        if (auto* map = engine::TMXTiledMap::create(std::string(ORVIK_TEST_DATA) + "/tmx/map_csv.tmx")) {
+            mapHolder->addChild(map, 0, "tmx");
+        }
         engine::Director::getInstance()->runWithScene(scene);
         return true;
     }
@@ -306,6 +317,42 @@ TEST_F(DriverTest, ShotWritesTheDrawnWindowAsPng) {
     };
     EXPECT_EQ(pixel(100, 180), (std::vector<int>{255, 0, 0, 255})); // the red half
     EXPECT_EQ(pixel(400, 20), (std::vector<int>{0, 0, 0, 255}));    // cleared, beside every widget
+}
+
+TEST_F(DriverTest, MapShotDrawsTheWholeMapAtItsScaleWhateverTheCamera) {
+    const std::string file = ::testing::TempDir() + "drive_map_" + std::to_string(getpid()) + ".png";
+    const Outcome run = drive("map-shot " + file + " 1.5\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(file));
+    std::filesystem::remove(file);
+    ASSERT_EQ(image.getWidth(), 96); // 64 x 48 map pixels at 1.5
+    ASSERT_EQ(image.getHeight(), 72);
+    // Within a few steps of the colour: the tile picture shades across each tile.
+    const auto near = [&](int x, int y, std::array<int, 3> want) {
+        const uint32_t p = image.getPixel(x, y);
+        const std::array<int, 3> got{int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(got[c] - want[c]) > 4) {
+                return ::testing::AssertionFailure()
+                       << x << "," << y << " is " << got[0] << " " << got[1] << " " << got[2];
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    // The map's first row is tiles 1 to 4 from the left, each its own colour of the tile picture at its
+    // centre; the second row's second cell is empty, which leaves the clear colour.
+    EXPECT_TRUE(near(12, 12, {64, 64, 128}));
+    EXPECT_TRUE(near(36, 12, {192, 64, 128}));
+    EXPECT_TRUE(near(84, 12, {192, 192, 128}));
+    EXPECT_TRUE(near(36, 36, {0, 0, 0}));
+    // The camera is where it was.
+    EXPECT_EQ(host.app->mapHolder->getPosition(), Vec2(-500, -400));
+    EXPECT_FLOAT_EQ(host.app->mapHolder->getScale(), 2.0f);
+    EXPECT_EQ(drive("map-shot " + file + " 0\n").err,
+              "test.drive:1: map-shot " + file +
+                  " 0: the scale must be a number above 0 and at most 4, not 0\n");
+    host.app.reset();
 }
 
 TEST_F(DriverTest, MeasuringStepsRunTheirFramesAndWriteTheDrawnShapes) {

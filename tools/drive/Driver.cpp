@@ -198,6 +198,7 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"tree", {0, 0, &Driver::doTree}},
         {"record", {0, 1, &Driver::doRecord}},
         {"shot", {1, 1, &Driver::doShot}},
+        {"map-shot", {1, 2, &Driver::doMapShot}},
         {"expect-text", {2, 2, &Driver::doExpectText}},
         {"expect-visible", {1, 1, &Driver::doExpectVisible}},
         {"expect-hidden", {1, 1, &Driver::doExpectHidden}},

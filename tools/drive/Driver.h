@@ -103,6 +103,8 @@ private:
     // The stored record under path as JSON; fails the step when it does not come.
     std::string readRecord(const std::string& path);
     void doShot(const std::vector<std::string>& args);
+    // The whole stage map in one picture (MapShot.cpp).
+    void doMapShot(const std::vector<std::string>& args);
     void doExpectText(const std::vector<std::string>& args);
     void doExpectVisible(const std::vector<std::string>& args);
     void doExpectHidden(const std::vector<std::string>& args);
