@@ -100,7 +100,7 @@ public:
         }
         m_Combo = UiComboBox::create(widget);
         m_Combo->retain();
-        m_Combo->Init([](int) {}, {"Easy", "Normal", "Hard"}, engine::Size(0, 16));
+        m_Combo->Init([](int) {}, {"Easy", "Normal", "Hard"}, engine::Size(0, 28));
     }
 
 private:
