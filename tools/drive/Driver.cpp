@@ -3,6 +3,7 @@
 #include "drive/FailureWatch.h"
 #include "drive/KeyNames.h"
 #include "drive/NodeQuery.h"
+#include "drive/RouteScript.h"
 #include "engine/base/Mat4.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputRouter.h"
@@ -20,6 +21,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -211,6 +214,7 @@ const std::map<std::string, Driver::Command>& Driver::commands() {
         {"stage", {0, 0, &Driver::doStage}},
         {"wait-stage", {1, 2, &Driver::doWaitStage}},
         {"wait-near", {3, 4, &Driver::doWaitNear}},
+        {"route", {1, 1, &Driver::doRoute}},
         {"monkey", {1, 2, &Driver::doMonkey}},
     };
     return table;
@@ -227,6 +231,9 @@ int Driver::run(const DriveRequest& request, std::istream& script) {
         return kExitUnusable;
     }
     _window = request.options.window;
+    _scriptFolder = request.scriptName == "-"
+                        ? std::string()
+                        : std::filesystem::path(request.scriptName).parent_path().string();
     _frames = 0;
     _held.clear();
     _watch = std::make_unique<FailureWatch>();
@@ -807,6 +814,57 @@ void Driver::doWaitNear(const std::vector<std::string>& args) {
                 << ", " << distance << " away";
             fail(why.str());
         }
+        frame();
+    }
+}
+
+void Driver::doRoute(const std::vector<std::string>& args) {
+    std::filesystem::path path(args[0]);
+    if (path.is_relative() && !_scriptFolder.empty()) {
+        path = std::filesystem::path(_scriptFolder) / path;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        fail("cannot read the route " + path.string());
+    }
+    doWaitStage({"playing"});
+    // The route is read against the stage as play begins: its difficulty sets the player's limits, and
+    // the fox stands on the start, from which a first "steer to" aims.
+    RouteStage stage;
+    stage.difficulty = int(readValue("difficulty"));
+    stage.rows = int(readValue("map.rows"));
+    stage.start = engine::Vec2(float(readValue("player.x")), float(readValue("player.y")));
+    stage.waitSeconds = readValue("time.left") + 60;
+    std::string error;
+    const auto steps = RouteScript::compile(file, path.string(), stage, error);
+    if (!steps) {
+        fail(error);
+    }
+    for (const ScriptStep& step : *steps) {
+        try {
+            const std::vector<std::string> words(step.words.begin() + 1, step.words.end());
+            (this->*commands().at(step.words.front()).handler)(words);
+        } catch (const StepFailure& failure) {
+            fail(path.string() + ":" + std::to_string(step.line) + ": " + step.text + ": " + failure.why);
+        }
+    }
+    // The stage plays on to its end, which the clock brings at the latest; then the fingers the route
+    // left on the screen are lifted, as a player's are when the result comes up.
+    const int64_t limit = framesFor(std::to_string(stage.waitSeconds));
+    for (int64_t waited = 0; !hasEnded(int(readValue("play_state"))); ++waited) {
+        if (waited == limit) {
+            fail("the stage did not end after the route");
+        }
+        frame();
+    }
+    std::vector<int64_t> fingers;
+    for (const auto& [finger, point] : _held) {
+        if (finger != kTapFinger) {
+            fingers.push_back(finger);
+        }
+    }
+    for (const int64_t finger : fingers) {
+        touchUp(finger);
         frame();
     }
 }

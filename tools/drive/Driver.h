@@ -117,6 +117,8 @@ private:
     void doStage(const std::vector<std::string>& args);
     void doWaitStage(const std::vector<std::string>& args);
     void doWaitNear(const std::vector<std::string>& args);
+    // Plays a stored route on the running stage (RouteScript.h).
+    void doRoute(const std::vector<std::string>& args);
     // Measurements for the benchmarks (DriverMeasures.cpp).
     void doTimeFrames(const std::vector<std::string>& args);
     void doFrameShapes(const std::vector<std::string>& args);
@@ -140,6 +142,7 @@ private:
     bool _window = false;
     uint64_t _frames = 0;
     std::map<int64_t, engine::Vec2> _held; // script touch id -> last point in design units
+    std::string _scriptFolder;             // where a route named by a relative path is looked for
 };
 
 } // namespace drive

@@ -4,9 +4,12 @@
 #include "app/CGameStatus.h"
 #include "app/MyApplication.h"
 #include "app/SceneBase.h"
+#include "data/DataDungeon.h"
 #include "engine/scene/Node.h"
+#include "engine/tilemap/TMXMapInfo.h"
 #include "stage/CCharacterManager.h"
 #include "stage/CPlayerUnit.h"
+#include "stage/CTilemapInfo.h"
 #include "stage/CUpgradeManager.h"
 #include "stage/GameRuleBase.h"
 #include "stage/LayerInGame.h"
@@ -72,6 +75,17 @@ const std::vector<std::pair<std::string, Reader>>& readers() {
         {"upgrade.1", [](const Stage&) { return upgradeLevel(1); }},
         {"upgrade.2", [](const Stage&) { return upgradeLevel(2); }},
         {"upgrade.3", [](const Stage&) { return upgradeLevel(3); }},
+        {"difficulty",
+         [](const Stage& s) {
+             const std::shared_ptr<DataDungeon> row = s.rule.getDataDungeon();
+             return row != nullptr ? row->difficulty : 0;
+         }},
+        {"map.rows",
+         [](const Stage&) {
+             CTilemapInfo* map = CEnv::getInstance()->getTilemapInfo();
+             const std::shared_ptr<TmxInfo> info = map != nullptr ? map->tmxInfo() : nullptr;
+             return info != nullptr && info->mapInfo != nullptr ? info->mapInfo->getMapSize().height : 0;
+         }},
     };
     return table;
 }
