@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 PROPERTY_IMPLEMENT_TABLE(DataItemSet)
 CORE_IMPLEMENT_CLASS(DataItemSet, "DataItemSet", &Core::RefCount::ms_Rtti, &DataItemSet::m_Property)
@@ -133,7 +134,11 @@ void DataItemSet::GetRandomItemInfoWithoutRepetition(int count, std::vector<Rewa
     const Slot& entries = found->second;
     std::vector<int> positions(entries.size());
     std::iota(positions.begin(), positions.end(), 0);
-    std::shuffle(positions.begin(), positions.end(), RandomHelper::getEngine());
+    // The order comes from a generator of its own, seeded from the system's random device; the amounts
+    // still come from the shared engine.
+    std::random_device device("/dev/urandom");
+    std::mt19937 shuffler(device());
+    std::shuffle(positions.begin(), positions.end(), shuffler);
     for (int i = 0; i < count; ++i) {
         const InfoDataItemSet& entry = entries[positions[i]];
         out.push_back({entry.itemIndex, drawAmount(entry)});

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -164,6 +165,22 @@ TEST(ItemSet, SingleAndUnrepeatedDrawsOnlyForModeOne) {
     list.GetRandomItemInfoWithoutRepetition(4, 1, out);
     list.GetRandomItemInfoWithoutRepetition(1, 2, out);
     EXPECT_TRUE(out.empty());
+}
+
+// The order of an unrepeated draw comes from a generator of its own: with fixed amounts the shared engine
+// moves on by the slot draw alone, so the rewards that follow are the same whatever the shuffle did.
+TEST(ItemSet, UnrepeatedDrawShufflesOutsideTheSharedEngine) {
+    Sets sets;
+    sets.add(1, makeSet("ONE", {"10,12,1001,1002,1003"}, {10000}));
+    DataItemSetList& list = sets.install();
+    RandomHelper::getEngine().seed(11);
+    std::vector<RewardItemInfo> out;
+    list.GetRandomItemInfoWithoutRepetition(5, 1, out);
+    ASSERT_EQ(out.size(), 5u);
+
+    std::mt19937 reference(11);
+    std::uniform_int_distribution<int>(0, 10000)(reference);
+    EXPECT_EQ(RandomHelper::getEngine()(), reference());
 }
 
 // Sets outside the validation may hold what the validation would refuse; their draws stay in bounds.
