@@ -1,7 +1,19 @@
 #include "data/DataPopupList.h"
 
+#include "framework/core/EnumHelpers.h"
+
 PROPERTY_IMPLEMENT_TABLE(DataPopupList)
 CORE_IMPLEMENT_CLASS(DataPopupList, "DataPopupList", &Core::RefCount::ms_Rtti, &DataPopupList::m_Property)
+
+namespace {
+
+const ENUM_HELPERS::EnumNameTable enumResultNames(ENUM_HELPERS_TEXT(DATA_POPUP_RESULT_MEMBERS));
+
+} // namespace
+
+const char* EnumResultName(int result) {
+    return enumResultNames.Name(result);
+}
 
 void DataPopupList::DefineProperties() {
     m_Property.RegisterPropArrayObject<DataPopup>(Util::Variant::Object, "List",

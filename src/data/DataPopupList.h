@@ -9,7 +9,13 @@
 #include <memory>
 #include <string>
 
-enum ENUM_RESULT { ENUM_RESULT_OK = 0 };
+// The results a popup can stand for. The member list is also kept as text, from which the members'
+// names are read at load.
+#define DATA_POPUP_RESULT_MEMBERS ENUM_RESULT_OK
+enum ENUM_RESULT { DATA_POPUP_RESULT_MEMBERS };
+
+// The name of a result as written in its declaration; empty for a value outside it.
+const char* EnumResultName(int result);
 
 // The popup table. A key it lacks is answered with the reserved row, whose caption then shows the
 // missing key, so a missing text is visible on screen instead of failing.

@@ -166,7 +166,8 @@ void LayerManager::ShowErrorPopup(int result, PopupCallback okCallback, PopupCal
     if (result == ENUM_RESULT_OK) {
         return;
     }
-    ShowPopup("ENUM_RESULT_OK", std::move(okCallback), std::move(cancelCallback), "UI_OK", "UI_CANCEL");
+    ShowPopup(EnumResultName(ENUM_RESULT_OK), std::move(okCallback), std::move(cancelCallback), "UI_OK",
+              "UI_CANCEL");
 }
 
 void LayerManager::HideTopPopup() {

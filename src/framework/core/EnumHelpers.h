@@ -4,6 +4,10 @@
 
 // Routines that turn an enum declared as one stringified comma list ("A, B, C") into member names: the
 // buffer's commas and white space become NULs and an offset table points at each word.
+// The member list of an enum as one text: ENUM_HELPERS_TEXT(LIST) with LIST a macro naming the members.
+#define ENUM_HELPERS_STRINGIFY(...) #__VA_ARGS__
+#define ENUM_HELPERS_TEXT(list) ENUM_HELPERS_STRINGIFY(list)
+
 namespace ENUM_HELPERS {
 
 int ReplaceCommasAndSpacesWithNull(char* text);

@@ -99,6 +99,9 @@ TEST(PopupTable, MissingKeysShowOnTheReservedRow) {
     EXPECT_EQ(list->getData(DataPopupList::FallbackKey)->Caption_g, "other");
     EXPECT_EQ(list->getData("k")->Caption_g, "caption");
     EXPECT_EQ(list->getPopupKey(ENUM_RESULT_OK), "");
+    // The error popup's key is the result's name, read from the enum's own member list.
+    EXPECT_STREQ(EnumResultName(ENUM_RESULT_OK), "ENUM_RESULT_OK");
+    EXPECT_STREQ(EnumResultName(1), "");
 }
 
 TEST(PopupTableDeathTest, BrokenTablesAndEmptyKeysStop) {
