@@ -141,6 +141,8 @@ void StateManager::UnlockAchievement(const char* achievementId) {
 void StateManager::ShowAchievements() {
     if (gameServices != nullptr && gameServices->isAuthorized()) {
         logLine(DEBUG_LOG_NORMAL, "Show achievement");
+        // Nothing is drawn, so the screen has closed again at once.
+        logLine(DEBUG_LOG_NORMAL, "Achievement shown");
     }
 }
 
@@ -153,4 +155,13 @@ void OnAuthActionStarted(services::GamesAuthOperation operation) {
 
 void OnAuthActionFinished(services::GamesAuthOperation, int) {
     engine::log("%s: OnAuthActionFinished", kLogTag);
+}
+
+std::string __printf(const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    return text;
 }

@@ -48,3 +48,6 @@ private:
 // Log lines of the start and end of a sign-in; nothing calls them.
 void OnAuthActionStarted(services::GamesAuthOperation operation);
 void OnAuthActionFinished(services::GamesAuthOperation operation, int status);
+
+// The text that printf would write, cut to 255 characters; nothing calls it.
+std::string __printf(const char* format, ...) __attribute__((format(printf, 1, 2)));

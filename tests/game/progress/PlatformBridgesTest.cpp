@@ -186,4 +186,9 @@ TEST_F(PlatformBridgesTest, SignInFetchesThePlayerAndConnectsTheBridge) {
     games.waitUntilIdle();
 }
 
+TEST(StateManagerFormat, FormatsAsPrintfAndCutsAt255Characters) {
+    EXPECT_EQ(__printf("%s(%d)", "score", 42), "score(42)");
+    EXPECT_EQ(__printf("%s", std::string(300, 'x').c_str()), std::string(255, 'x'));
+}
+
 } // namespace
