@@ -57,12 +57,12 @@ void StateManager::Init(services::GamesService* platform) {
         logLine(DEBUG_LOG_NORMAL, "Uninitialized services, so creating");
         if (platform == nullptr) {
             logLine(DEBUG_LOG_ERROR, "gameServices == nullptr");
-            return;
+        } else {
+            platform->setAuthCallback(&StateManager::onAuthActionFinished);
+            platform->setLeaderboardPresenter(&leaderboardScreen());
+            platform->start();
+            gameServices = platform;
         }
-        platform->setAuthCallback(&StateManager::onAuthActionFinished);
-        platform->setLeaderboardPresenter(&leaderboardScreen());
-        platform->start();
-        gameServices = platform;
     }
     logLine(DEBUG_LOG_NORMAL, "Created");
 }
