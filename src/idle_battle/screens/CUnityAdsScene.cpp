@@ -32,6 +32,7 @@ constexpr float ENDLESS_TIME = 9999999.0f;
 constexpr float SPIN_SECONDS = 1.5f;
 constexpr float CLOSE_DELAY = 0.5f;
 constexpr float NETWORK_WAIT = 0.5f;
+constexpr float NETWORK_POLL = 0.1f;
 constexpr float PANEL_MOVE_SECONDS = 0.75f;
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float REWARD_SHOWN_SECONDS = 2.0f;
@@ -272,12 +273,14 @@ void CUnityAdsScene::checkNetworkConnection() {
         loading->setVisible(true);
     }
     lockAllMenus();
+    _checkDone = false;
     scheduleOnce([this](float dt) { waitNetworkThread(dt); }, NETWORK_WAIT, WAIT_NETWORK_KEY);
     _checkThread = std::thread([this] { networkCheckingThread(); });
 }
 
 void CUnityAdsScene::networkCheckingThread() {
     _isConnected = __UsefulFunction::isInternetConnected();
+    _checkDone = true;
 }
 
 void CUnityAdsScene::joinNetworkThread() {
@@ -287,6 +290,12 @@ void CUnityAdsScene::joinNetworkThread() {
 }
 
 void CUnityAdsScene::waitNetworkThread(float) {
+    // The web answer reaches the check on this thread, so blocking here until the check ends would
+    // hold its answer back until it gave up; look again shortly instead.
+    if (_checkThread.joinable() && !_checkDone) {
+        scheduleOnce([this](float dt) { waitNetworkThread(dt); }, NETWORK_POLL, WAIT_NETWORK_KEY);
+        return;
+    }
     joinNetworkThread();
     if (_isConnected) {
         return;

@@ -2,6 +2,7 @@
 
 #include "idle_battle/framework/CBasePopupScene.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,4 +65,6 @@ private:
     bool _isRewardInCash = false;
     std::thread _checkThread;
     bool _isConnected = false;
+    // Set by the worker once its answer is in _isConnected.
+    std::atomic<bool> _checkDone{false};
 };

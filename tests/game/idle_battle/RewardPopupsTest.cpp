@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/support/LocalHttpServer.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TextField.h"
 #include "idle_battle/framework/CCustomListView.h"
@@ -17,9 +18,13 @@
 #include "idle_battle/screens/CRepeatQuestScene.h"
 #include "idle_battle/screens/CUnityAdsScene.h"
 #include "idle_battle/screens/CUnlockRelicSlotScene.h"
+#include "progress/CUserManager.h"
+#include "services/settings/Settings.h"
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using idletest::IdleSceneTest;
@@ -348,6 +353,46 @@ TEST_F(RewardPopupsTest, TheAdOfferCountsItsOpeningAndItsCloseReportsToTheHub) {
     frames(60 * 4);
     EXPECT_EQ(callbacks("unity_ads:close"), 1);
     EXPECT_EQ(offer->getParent(), nullptr);
+}
+
+// The check asks the configured page on a thread of its own while the frames go on delivering its
+// answer, which here comes after the first look at it: online the offer stays as it is, offline it
+// says no video can be shown.
+TEST_F(RewardPopupsTest, TheAdOffersNetworkCheckHearsTheAnswerAndOnlyOfflineSaysSo) {
+    enginetest::LocalHttpServer server;
+    server.route("/online", [](const auto&, int socket, const auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        enginetest::LocalHttpServer::answer(socket, 200, "ok");
+    });
+    const std::string closedPort = [] {
+        enginetest::LocalHttpServer gone;
+        return gone.url("/");
+    }();
+    for (bool online : {true, false}) {
+        services::Settings settings;
+        settings.apply("{\"connectivity_url\": \"" + (online ? server.url("/online") : closedPort) + "\"}",
+                       "test");
+        CUserManager::setServiceSettings(&settings);
+        auto* offer = show<CUnityAdsScene>("unity_ads");
+        ASSERT_NE(offer, nullptr);
+        engine::RefPtr<CUnityAdsScene> kept(offer);
+        offer->checkNetworkConnection();
+        EXPECT_TRUE(offer->getMenu("close")->isLocked()) << online;
+        for (int i = 0; i < 5000 && offer->isScheduled("wait_network_thread"); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        CUserManager::setServiceSettings(nullptr);
+        EXPECT_EQ(offer->isConnected(), online);
+        bool askedNotReady = false;
+        for (engine::Node* child : offer->getChildren()) {
+            askedNotReady = askedNotReady || dynamic_cast<CMessageBoxScene*>(child) != nullptr;
+        }
+        EXPECT_EQ(askedNotReady, !online);
+        EXPECT_EQ(offer->getSprite("loading")->isVisible(), online) << "offline the wait ends";
+        offer->removeFromParent();
+        frames(1);
+    }
 }
 
 TEST_F(RewardPopupsTest, ACouponCodeKeepsTwelveWholeCharacters) {
