@@ -46,6 +46,7 @@ public:
     engine::ui::Text* status = nullptr;
     engine::Node* popup = nullptr;
     engine::Node* mapHolder = nullptr;
+    std::string mapFile = std::string(ORVIK_TEST_DATA) + "/tmx/map_csv.tmx";
     std::vector<std::string> notes;
 
     bool applicationDidFinishLaunching() override {
@@ -106,7 +107,7 @@ public:
         mapHolder->setPosition(Vec2(-500, -400));
         mapHolder->setScale(2.0f);
         scene->addChild(mapHolder, 0, "node_tilemap");
-        if (auto* map = engine::TMXTiledMap::create(std::string(ORVIK_TEST_DATA) + "/tmx/map_csv.tmx")) {
+        if (auto* map = engine::TMXTiledMap::create(mapFile)) {
             mapHolder->addChild(map, 0, "tmx");
         }
         engine::Director::getInstance()->runWithScene(scene);
@@ -131,9 +132,13 @@ class TestHost : public drive::DriveHost {
 public:
     std::unique_ptr<TestApp> app;
     services::FaultInjector database;
+    std::string mapFile; // the test app's own when empty
 
     bool start(const drive::DriveOptions&, std::string& error) override {
         app = std::make_unique<TestApp>();
+        if (!mapFile.empty()) {
+            app->mapFile = mapFile;
+        }
         core->Open();
         if (!app->launch()) {
             error = engine::GLView::getLastError();
@@ -349,6 +354,30 @@ TEST_F(DriverTest, MapShotDrawsTheWholeMapAtItsScaleWhateverTheCamera) {
     // The camera is where it was.
     EXPECT_EQ(host.app->mapHolder->getPosition(), Vec2(-500, -400));
     EXPECT_FLOAT_EQ(host.app->mapHolder->getScale(), 2.0f);
+    // A map wider than several windows is drawn whole, to its last column.
+    const std::string wide = ::testing::TempDir() + "drive_wide_" + std::to_string(getpid()) + ".tmx";
+    {
+        std::ofstream tmx(wide);
+        std::string row(99 * 2, ',');
+        for (size_t i = 0; i < row.size(); i += 2) {
+            row[i] = '1';
+        }
+        tmx << "<map version=\"1.8\" orientation=\"orthogonal\" width=\"100\" height=\"1\" tilewidth=\"16\" "
+               "tileheight=\"16\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" "
+               "tilecount=\"4\" columns=\"2\"><image source=\""
+            << ORVIK_TEST_DATA << "/tmx/tiles.png\" width=\"32\" height=\"32\"/></tileset><layer name=\"g\" "
+            << "width=\"100\" height=\"1\"><data encoding=\"csv\">" << row << "4</data></layer></map>";
+    }
+    host.mapFile = wide;
+    ASSERT_EQ(drive("map-shot " + file + " 1\n").code, 0);
+    host.mapFile.clear();
+    std::filesystem::remove(wide);
+    ASSERT_TRUE(image.initWithImageFile(file));
+    std::filesystem::remove(file);
+    ASSERT_EQ(image.getWidth(), 1600);
+    EXPECT_TRUE(near(8, 8, {64, 64, 128}));
+    EXPECT_TRUE(near(1000, 8, {64, 64, 128}));
+    EXPECT_TRUE(near(1592, 8, {192, 192, 128}));
     EXPECT_EQ(drive("map-shot " + file + " 0\n").err,
               "test.drive:1: map-shot " + file +
                   " 0: the scale must be a number above 0 and at most 4, not 0\n");
