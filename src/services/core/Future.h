@@ -57,7 +57,13 @@ public:
             fn(*this);
             return;
         }
-        state_->callbacks.push_back([fn = std::move(fn), copy = *this] { fn(copy); });
+        // The callback holds its state weakly: a request that never completes must not keep itself alive.
+        std::weak_ptr<FutureState<T>> weak = state_;
+        state_->callbacks.push_back([fn = std::move(fn), weak] {
+            if (auto state = weak.lock()) {
+                fn(Future<T>(std::move(state)));
+            }
+        });
     }
 
     // Drops this handle; status() becomes Invalid. The request itself goes on.
