@@ -60,5 +60,6 @@ TEST_F(ApplicationCallbacks, BackgroundPausesAndForegroundResumesAndStartsTheRan
     EXPECT_TRUE(status->_pauseOnResume) << "the stage pauses at its next update";
     host.applicationWillEnterForeground();
     EXPECT_FLOAT_EQ(status->_rankingCooldown, 10.0f);
+    EXPECT_TRUE(env->isAppEnteredForeground()) << "each return is reported";
     EXPECT_TRUE(stops.empty());
 }

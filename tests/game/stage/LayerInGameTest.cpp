@@ -241,6 +241,17 @@ TEST_F(InGameStage, TheNightmareSpellRescuesTheFoxFromWater) {
 // A copy of the first stage's row under a key of its own, with another map or other starting spells.
 class InGameStageVariant : public InGameStage {
 protected:
+    // The table is shared by the whole process: the rows added here go with the suite, so that a later
+    // test sees the shipped table only.
+    static void TearDownTestSuite() {
+        InGameStage::TearDownTestSuite();
+        auto& list = CSingletonBase<ResourceManager>::getInstance()->m_DataDungeonList;
+        for (const std::string& key : addedKeys) {
+            list->dungeonList.Erase(Util::String(key.c_str()));
+        }
+        addedKeys.clear();
+    }
+
     void SetUp() override {}
     void TearDown() override {
         InGameStage::TearDown();
@@ -274,8 +285,11 @@ protected:
             row->defaultSpellLevels = std::move(spellLevels);
             row->stageList.Append(Util::String(stageFile));
             list->dungeonList.Add(Util::String(key), row);
+            addedKeys.emplace_back(key);
         }
     }
+
+    static inline std::vector<std::string> addedKeys;
 };
 
 using InGameStageWithoutPortal = InGameStageVariant;
