@@ -15,9 +15,8 @@
 
 namespace {
 
-// The name and description of the one saved game.
+// The name of the one saved game.
 const char* const kProductName = "Pelvane";
-const char* const kProductDisplayName = "Orvik";
 // A save that takes longer than this is reported as late.
 constexpr int kSaveTimeoutSeconds = 19;
 
