@@ -55,6 +55,7 @@ const std::map<std::string, int> kFunctions = {
     {"SHOW_ADVENTURE_READY_POPUP", 1},
     {"GO_IN_GAME", 0},
     {"GET_ACHIEVEMENT_REWARD", 1},
+    {"PLAY_VIDEO", -1},
 };
 
 const char* const kShapes[] = {"area", "rect", "circle", "polygon"};
@@ -212,6 +213,23 @@ TEST_F(ShippedTutorialFlow, EveryStepCanBeCarriedOutAndEnded) {
                 EXPECT_GT(std::atof(args[0].c_str()), 0.0) << where;
             } else if (name == "RESET_TUTO" && args.size() == 1) {
                 EXPECT_EQ(flows().count(std::atoi(args[0].c_str())), 1u) << where;
+            } else if (name == "PLAY_VIDEO") {
+                // The video and its title, then each subtitle's time and text, in the order they show.
+                EXPECT_TRUE(args.size() >= 4 && args.size() % 2 == 0)
+                    << where << ": " << step.FuncArg2.AsStdString();
+                const std::string video = args[0];
+                const std::string stem = video.substr(0, video.rfind(".mp4"));
+                for (const std::string& file : {video, stem + "_begin.png", stem + "_end.png"}) {
+                    EXPECT_TRUE(files->isFileExist(file)) << where << ": no " << file;
+                }
+                EXPECT_TRUE(args.size() > 1 && hasText(args[1])) << where;
+                double shown = 0.0;
+                for (size_t n = 2; n + 1 < args.size(); n += 2) {
+                    const double time = std::atof(args[n].c_str());
+                    EXPECT_GE(time, shown) << where << ": subtitle " << args[n + 1] << " out of order";
+                    shown = time;
+                    EXPECT_TRUE(hasText(args[n + 1])) << where << ": " << args[n + 1];
+                }
             } else if (name == "WAIT_TRIGGER" && !args.empty() && args[0].find("tuto_region_") == 0) {
                 ASSERT_FALSE(stage.empty()) << where << ": a plate is waited for outside a stage";
                 EXPECT_EQ(plates(stage).count(args[0]), 1u)
