@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +30,9 @@ constexpr int OUTLINE_SIZE = 2;
 const engine::Color4B COMPLETED_COLOR(0, 207, 255, 255);
 const engine::Color4B FAILED_COLOR(239, 88, 67, 255);
 const engine::Color4B BLACK(0, 0, 0, 255);
+// Names of reward cells and their rank frames, kept with the other result screens; no cell reads them.
+[[maybe_unused]] const std::string SLOT_NAME_FORMAT = "slot_%d_%d";
+[[maybe_unused]] const std::string RANK_BG_NAME_FORMAT = "rank_bg_%d_%d";
 
 } // namespace
 
