@@ -38,9 +38,7 @@ namespace {
 
 using FactoryEntry = std::pair<std::string, LayerManager::LayerFactory>;
 
-// Every layer that can be opened by name, in registration order. Whoever adds a layer of the list
-// below adds it here, at its place in that order, when its source joins the tree; until then Show
-// answers false for its name.
+// Every layer that can be opened by name, in registration order.
 const std::vector<FactoryEntry>& factoryEntries() {
     static const std::vector<FactoryEntry> entries = {
         {"LayerPause", [] { return static_cast<LayerBase*>(LayerPause::create()); }},
@@ -48,6 +46,7 @@ const std::vector<FactoryEntry>& factoryEntries() {
         {"LayerCommonPopupWithAsset",
          [] { return static_cast<LayerBase*>(LayerCommonPopupWithAsset::create()); }},
         {"LayerCommonInputPopup", [] { return static_cast<LayerBase*>(LayerCommonInputPopup::create()); }},
+        {"LayerUITutorial", [] { return static_cast<LayerBase*>(LayerUITutorial::create()); }},
         {"LayerStageList", [] { return static_cast<LayerBase*>(LayerStageList::create()); }},
         {"LayerChapterList", [] { return static_cast<LayerBase*>(LayerChapterList::create()); }},
         {"LayerLogin", [] { return static_cast<LayerBase*>(LayerLogin::create()); }},
@@ -59,11 +58,6 @@ const std::vector<FactoryEntry>& factoryEntries() {
         {"LayerSettingPopup", [] { return static_cast<LayerBase*>(LayerSettingPopup::create()); }},
         {"LayerSimpleInfoPopup", [] { return static_cast<LayerBase*>(LayerSimpleInfoPopup::create()); }},
         {"LayerSpellSettingPopup", [] { return static_cast<LayerBase*>(LayerSpellSettingPopup::create()); }},
-        {"LayerIngameItemInfoPopup",
-         [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
-        {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
-        {"LayerItemGetPopup", [] { return static_cast<LayerBase*>(LayerItemGetPopup::create()); }},
-        {"LayerUITutorial", [] { return static_cast<LayerBase*>(LayerUITutorial::create()); }},
         {"LayerAchievementPopup", [] { return static_cast<LayerBase*>(LayerAchievementPopup::create()); }},
         {"LayerShopPopup", [] { return static_cast<LayerBase*>(LayerShopPopup::create()); }},
         {"LayerUnlockChapterPopup",
@@ -73,6 +67,10 @@ const std::vector<FactoryEntry>& factoryEntries() {
         {"LayerTutorialVideo", [] { return static_cast<LayerBase*>(LayerTutorialVideo::create()); }},
         {"LayerNotEnoughHeartsPopup",
          [] { return static_cast<LayerBase*>(LayerNotEnoughHeartsPopup::create()); }},
+        {"LayerIngameItemInfoPopup",
+         [] { return static_cast<LayerBase*>(LayerIngameItemInfoPopup::create()); }},
+        {"LayerCreditPopup", [] { return static_cast<LayerBase*>(LayerCreditPopup::create()); }},
+        {"LayerItemGetPopup", [] { return static_cast<LayerBase*>(LayerItemGetPopup::create()); }},
     };
     return entries;
 }
