@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/layout/CsbLoader.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/actiongame/NotifyCommonMessage.h"
@@ -78,6 +79,8 @@ private:
 SceneBase::SceneBase() = default;
 
 SceneBase::~SceneBase() {
+    // Frames go first, so that the pictures only they held can go with the unused textures.
+    engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -616,7 +616,12 @@ void LayerCheatAnywhere::onKeyReleased(engine::EventKeyboard::KeyCode code, engi
         InitLayer();
         return;
     }
-    CallFuncAfterDelay([this] { setVisibleIfAny(m_RootPanel, false); }, 0.0f, true);
+    CallFuncAfterDelay(
+        [this] {
+            setVisibleIfAny(m_RootPanel, false);
+            coverDebugLogs(false);
+        },
+        0.0f, true);
     unschedule(kCursorKey);
 }
 

@@ -128,6 +128,20 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetFile) 
     _sheets.erase(sheetFile);
 }
 
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto it = _frames.begin(); it != _frames.end();) {
+        if (it->second->getReferenceCount() > 1) {
+            ++it;
+            continue;
+        }
+        if (auto sheet = _frameSheet.find(it->first); sheet != _frameSheet.end()) {
+            _sheets.erase(sheet->second);
+            _frameSheet.erase(sheet);
+        }
+        it = _frames.erase(it);
+    }
+}
+
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _frameSheet.clear();

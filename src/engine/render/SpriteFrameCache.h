@@ -36,6 +36,8 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& sheetFile);
     void removeSpriteFrames();
+    // Drops the frames that nothing but the cache holds; a sheet that loses one counts as not loaded.
+    void removeUnusedSpriteFrames();
 
 private:
     SpriteFrameCache() = default;

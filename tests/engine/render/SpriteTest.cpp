@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -106,6 +107,22 @@ TEST(Sprite, SpritesOfOneSheetDrawInOneCallAndOffScreenOnesAreSkipped) {
     gl.draw(root);
     EXPECT_EQ(gl.renderer.getLastFrameDrawCalls(), 1u);
     EXPECT_EQ(gl.renderer.getCulledCount(), 1u);
+}
+
+TEST(SpriteFrameCache, DroppingUnusedFramesKeepsThoseInUse) {
+    GLTestView gl(40, 20);
+    REQUIRE_GL(gl);
+    Sheet sheet;
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet.sheet));
+    RefPtr<Sprite> green(Sprite::createWithSpriteFrameName("green"));
+    ASSERT_NE(green.get(), nullptr);
+    cache->removeUnusedSpriteFrames();
+    EXPECT_TRUE(cache->hasSpriteFrame("green"));
+    EXPECT_FALSE(cache->hasSpriteFrame("red"));
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(sheet.sheet)) << "the sheet is no longer whole";
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet.sheet));
+    EXPECT_TRUE(cache->hasSpriteFrame("red"));
 }
 
 TEST(SpriteFrameCache, BadSheetsSayWhichFileAndLine) {

@@ -2,6 +2,7 @@
 
 #include "app/CEnv.h"
 #include "app/CGameStatus.h"
+#include "app/MyApplication.h"
 #include "data/DataItem.h"
 #include "data/DataItemList.h"
 #include "data/DataTutorialFlowList.h"
@@ -18,12 +19,14 @@
 #include "services/database/Database.h"
 #include "services/settings/Settings.h"
 #include "ui/LayerCheatAnywhere.h"
+#include "ui/LayerDebugView.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -267,6 +270,35 @@ TEST_F(CheatConsole, ListAndKeypadFillTheLineAndBackClearsThenCloses) {
     EXPECT_TRUE(console->isCheatLayerVisible());
     EXPECT_TRUE(console->OnBtnClick(nullptr, "close_popup", engine::Value()));
     EXPECT_FALSE(console->isCheatLayerVisible());
+}
+
+// The open console covers a master account's log lines; whichever way it closes, they come back.
+TEST_F(CheatConsole, TheDebugLinesComeBackHoweverThePanelCloses) {
+    const services::Settings* kept = CUserManager::getServiceSettings();
+    services::Settings master;
+    master.apply(R"({"master_ids": ["player_1"]})", "test");
+    CUserManager::setServiceSettings(&master);
+    MyApplication app;
+    app.CreateCommonLayers();
+    ASSERT_NE(app.GetLayerDebugView(), nullptr);
+    engine::Node* logs = app.GetLayerDebugView()->getChildByName("node_logs");
+    ASSERT_NE(logs, nullptr);
+    const std::function<void()> closers[] = {
+        [this] { console->onKeyReleased(Key::KEY_BACK, nullptr); },
+        [this] { console->OnBtnClick(nullptr, "setting", engine::Value()); },
+        [this] { console->OnBtnClick(nullptr, "close_popup", engine::Value()); },
+    };
+    for (const auto& close : closers) {
+        console->onKeyPressed(Key::KEY_ENTER, nullptr);
+        EXPECT_FALSE(logs->isVisible());
+        close();
+        director()->mainLoop(1.0f / 60.0f);
+        director()->mainLoop(1.0f / 60.0f);
+        EXPECT_FALSE(console->isCheatLayerVisible());
+        EXPECT_TRUE(logs->isVisible());
+    }
+    app.Close();
+    CUserManager::setServiceSettings(kept);
 }
 
 TEST_F(CheatConsole, DungeonCommandsSaveEveryChapterTheyChangeWithItsLock) {
