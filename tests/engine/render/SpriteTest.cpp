@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 
@@ -117,6 +118,7 @@ TEST(SpriteFrameCache, DroppingUnusedFramesKeepsThoseInUse) {
     ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet.sheet));
     RefPtr<Sprite> green(Sprite::createWithSpriteFrameName("green"));
     ASSERT_NE(green.get(), nullptr);
+    AutoreleasePool::getInstance().clear();
     cache->removeUnusedSpriteFrames();
     EXPECT_TRUE(cache->hasSpriteFrame("green"));
     EXPECT_FALSE(cache->hasSpriteFrame("red"));
