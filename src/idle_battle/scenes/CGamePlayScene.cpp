@@ -44,8 +44,10 @@
 #include "ui/CSpriteAnimation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -60,6 +62,13 @@ const engine::Vec2 kFirstAdsSkillOffset(25.0f, -29.0f);
 // The gauge's indicators sit this far above and below the bar's middle.
 constexpr float kChaosIndicatorRaise = 9.0f;
 constexpr float kChaosTimeIndicatorDrop = 10.0f;
+// The picture-book tutorials and the centre texts by type, named as the tutorial viewer and the
+// centre-text layer name them; the hub reaches both through those screens, so it reads neither.
+[[maybe_unused]] const std::array<std::string, 4> kTutorialNames = {"gameplay", "inventory", "chaos",
+                                                                    "enchant"};
+[[maybe_unused]] const std::array<std::string, 12> kCentreTextNames = {
+    "awsome",  "boohoo", "cheerup", "cool", "good",  "great",
+    "ohmygod", "oops",   "perfect", "boss", "clear", "defeat"};
 
 // Every node the hub looks up; the set-up refuses a layout that lacks one.
 const char* const kMenus[] = {"disconnection_reward",
