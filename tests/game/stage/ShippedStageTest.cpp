@@ -106,6 +106,23 @@ TEST_P(ShippedStage, LayoutHoldsItsMapAndTheMapCoversTheWindow) {
     EXPECT_GE(size.height, 720.0f);
 }
 
+// Nothing meets the map's edge: a bank, a hazard or the flag there is cut off by the screen's edge
+// wherever the camera stops, so the outermost cells are water all round.
+TEST_P(ShippedStage, TheMapsOutermostCellsAreWater) {
+    const auto& info = *tilemap.tmxInfo();
+    const engine::Size tile = CEnv::getInstance()->getTileSize();
+    for (int c = 0; c < info.blockColumns; ++c) {
+        for (int r = 0; r < info.blockRows; ++r) {
+            if (c != 0 && r != 0 && c != info.blockColumns - 1 && r != info.blockRows - 1) {
+                continue;
+            }
+            const engine::Vec2 centre((float(c) + 0.5f) * tile.width, (float(r) + 0.5f) * tile.height);
+            EXPECT_EQ(tilemap.getTileType(centre), TILE_TYPE_DEADLY)
+                << "cell " << c << " from the left, " << r << " from the bottom";
+        }
+    }
+}
+
 TEST_P(ShippedStage, HasOneStartOneGoalAndTheHiddenRescuePortal) {
     EXPECT_EQ(countOf(OBJECT_TYPE_START_POINT), 1u);
     EXPECT_EQ(countOf(OBJECT_TYPE_PLAYER), 1u);
