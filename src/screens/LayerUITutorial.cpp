@@ -582,6 +582,9 @@ void LayerUITutorial::showDesc(const std::string& msgKey) {
     m_RenderTexture =
         engine::RenderTexture::create(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     if (m_RenderTexture != nullptr) {
+        // The dots are stamped in screen points; the picture is centred on the screen's middle so that
+        // each shows where it was stamped.
+        m_RenderTexture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         m_RenderTexture->setPosition(engine::Vec2(kScreenWidth * 0.5f, kScreenHeight * 0.5f));
         addChild(m_RenderTexture);
     }

@@ -3,6 +3,8 @@
 #include "app/CEnv.h"
 #include "app/SceneBase.h"
 #include "data/ResourceManager.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/support/GLTestView.h"
 #include "screens/LayerUITutorial.h"
 #include "ui/LayerManager.h"
 
@@ -173,6 +175,27 @@ TEST_F(TutorialOverlay, ACalloutLineCompletesAlsoWithoutASidewaysLegOrWhenAStepL
     EXPECT_TRUE(node(overlay, "next_icon_loop")->isVisible());
     touchTarget(overlay);
     EXPECT_TRUE(stepEnded(overlay));
+}
+
+// The overlay with a drawing context from the start, as in the game, so that its pictures are real.
+class TutorialOverlayDrawn : public TutorialOverlay {
+protected:
+    enginetest::GLTestView gl{16, 16};
+};
+
+// The dots are stamped into a picture in screen points: the picture must lie over the screen itself.
+TEST_F(TutorialOverlayDrawn, ACalloutsLinePictureLiesOverTheScreen) {
+    REQUIRE_GL(gl);
+    LayerUITutorial* overlay = openStep("area(500,200,700,400) desc(600,300,up,right)");
+    ASSERT_NE(overlay, nullptr);
+    engine::RenderTexture* picture = nullptr;
+    for (engine::Node* child : overlay->getChildren()) {
+        if (auto* found = dynamic_cast<engine::RenderTexture*>(child)) {
+            picture = found;
+        }
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getBoundingBox(), engine::Rect(0, 0, 1280, 720));
 }
 
 TEST_F(TutorialOverlay, AGuideStepAfterACalloutShowsNoneOfTheCallout) {
