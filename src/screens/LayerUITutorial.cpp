@@ -511,14 +511,17 @@ void LayerUITutorial::ShowUserInputUi(std::string msgKey) {
         if (m_GuideTextLayer != nullptr) {
             m_GuideTextLayer->PlayEx("textarea_open", false);
         }
-        // A guide step shows no callout: the text and the dot of an earlier callout step of this
-        // overlay would stay over it.
+        // A guide step shows no callout: the text, the dot and the last stamped dots of an earlier
+        // callout step of this overlay would stay over it.
         if (m_DescText != nullptr) {
             m_DescText->GetText()->setOpacity(255);
             m_DescText->GetText()->setVisible(false);
         }
         if (m_DotEffect != nullptr) {
             m_DotEffect->setVisible(false);
+        }
+        for (engine::Sprite* dot : m_DotSprites) {
+            dot->setVisible(false);
         }
     } else {
         showDesc(msgKey);

@@ -4,6 +4,7 @@
 #include "app/SceneBase.h"
 #include "data/ResourceManager.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/support/GLTestView.h"
 #include "screens/LayerUITutorial.h"
 #include "ui/LayerManager.h"
@@ -180,6 +181,10 @@ TEST_F(TutorialOverlay, ACalloutLineCompletesAlsoWithoutASidewaysLegOrWhenAStepL
 // The overlay with a drawing context from the start, as in the game, so that its pictures are real.
 class TutorialOverlayDrawn : public TutorialOverlay {
 protected:
+    void SetUp() override {
+        TutorialOverlay::SetUp();
+        director()->setRenderer(&gl.renderer);
+    }
     enginetest::GLTestView gl{16, 16};
 };
 
@@ -196,6 +201,29 @@ TEST_F(TutorialOverlayDrawn, ACalloutsLinePictureLiesOverTheScreen) {
     }
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getBoundingBox(), engine::Rect(0, 0, 1280, 720));
+}
+
+// The dots that stamped a callout's line are left where they were stamped; a guide step after it must
+// not show them.
+TEST_F(TutorialOverlayDrawn, AGuideStepAfterACalloutShowsNoneOfItsDots) {
+    REQUIRE_GL(gl);
+    LayerUITutorial* overlay = openStep("area(500,200,700,400) desc(600,300,up,right)");
+    ASSERT_NE(overlay, nullptr);
+    frames(30);
+    ASSERT_TRUE(node(overlay, "next_icon_loop")->isVisible());
+    touchTarget(overlay);
+    overlay = openStep("rect(540,300,740,420) finger(down)");
+    auto* dot = dynamic_cast<engine::Sprite*>(node(overlay, "area_dot"));
+    ASSERT_NE(dot, nullptr);
+    int shown = 0;
+    for (engine::Node* child : node(overlay, "node_ui")->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite != nullptr && sprite != dot && sprite->getSpriteFrame() == dot->getSpriteFrame() &&
+            sprite->isVisible() && sprite->getPositionX() > -10000.0f) {
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 0);
 }
 
 TEST_F(TutorialOverlay, AGuideStepAfterACalloutShowsNoneOfTheCallout) {
