@@ -62,8 +62,8 @@ def field(t, colour, rnd):
     fade_out = min(1.0, (1 - t) / 0.3)
     fade = fade_in * fade_out
     pulse = 0.5 + 0.5 * math.sin(t * math.pi * 6)
-    out = [glow(C, C, 96 + 14 * pulse, "colour", 0.75 * fade),
-           glow(C, C, 34 + 10 * pulse, "white", fade * (0.6 + 0.4 * pulse))]
+    out = [glow(C, C, 96 + 14 * pulse, "colour", 0.6 * fade),
+           glow(C, C, 34 + 10 * pulse, "white", fade * (0.35 + 0.3 * pulse))]
     for radius, dash, turn, width in ((62, "26 12", 200, 5), (86, "6 10", -140, 3)):
         r = radius * (0.85 + 0.15 * fade_in)
         out.append(f"<circle cx='{C}' cy='{C}' r='{r:.1f}' fill='none' stroke='{colour}' "
