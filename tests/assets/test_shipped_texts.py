@@ -153,6 +153,14 @@ class ShippedTexts(unittest.TestCase):
                     with self.subTest(path=path, key=key):
                         self.assertTrue(key in messages, "no message " + key)
 
+    def test_every_game_mode_and_difficulty_of_the_stages_has_its_name(self):
+        strings = ui_strings()
+        stages = ElementTree.parse(os.path.join(TABLES, "data_dungeon.xml")).getroot()
+        for field, name in (("gameMode", "GAME_MODE_TITLE_%s"), ("difficulty", "UI_DIFFICULTY_%s")):
+            for value in sorted({element.attrib["value"] for element in stages.iter(field)}):
+                with self.subTest(field=field, value=value):
+                    self.assertTrue(name % value in strings, "no text " + name % value)
+
 
 if __name__ == "__main__":
     unittest.main()
