@@ -161,6 +161,14 @@ class ShippedTexts(unittest.TestCase):
                 with self.subTest(field=field, value=value):
                     self.assertTrue(name % value in strings, "no text " + name % value)
 
+    def test_the_error_message_is_in_the_message_table(self):
+        # The error popup is named after the first result code, as written in its declaration.
+        with open(os.path.join(SOURCES, "data", "DataPopupList.h"), encoding="utf-8") as header:
+            members = re.search(r"#define DATA_POPUP_RESULT_MEMBERS (.*)", header.read()).group(1)
+        popups = ElementTree.parse(os.path.join(TABLES, "data_popup.xml")).getroot()
+        key = members.split(",")[0].strip()
+        self.assertTrue(key in {element.attrib["value"] for element in popups.iter("Key")}, "no message " + key)
+
 
 if __name__ == "__main__":
     unittest.main()
