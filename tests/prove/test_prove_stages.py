@@ -1,5 +1,5 @@
 """The prover's sample for the sanitizer build plays every kind of ground, object and difficulty of
-the stages it is drawn from."""
+the stages it is drawn from, and the hold check spares only the game's first two stages."""
 
 import os
 import sys
@@ -46,6 +46,22 @@ class SampleTest(unittest.TestCase):
         self.assertEqual(prove_stages.sample(self.stages, ["a", "c"]), ["a", "c"])
         self.assertEqual(prove_stages.sample(self.stages, []), [])
 
+
+
+class HoldRuleTest(unittest.TestCase):
+    def test_only_the_games_first_two_stages_may_be_cleared_by_holding(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.makedirs(os.path.join(folder, "background"))
+            with open(os.path.join(folder, "background", "m.stage"), "w", encoding="utf-8") as out:
+                out.write("tileset t.tiles\nground\n~~~~~~\n~....~\n~~~~~~\nend\nstart_point 1,1\nclear_point 4,1\n")
+            # (chapter, difficulty, stage number): whether holding one direction must fail to clear it
+            for chapter, difficulty, number, resists in [
+                    (1, 0, 1, False), (1, 0, 2, False), (1, 0, 3, True), (1, 1, 1, True),
+                    (1, 3, 2, True), (2, 0, 1, True), (2, 2, 2, True)]:
+                row = {"map": "m", "chapterNo": str(chapter), "difficulty": str(difficulty), "stageNo": str(number)}
+                stage = route.Stage("m", row, folder)
+                with self.subTest(chapter=chapter, difficulty=difficulty, number=number):
+                    self.assertEqual(prove_stages.must_resist_holding(stage), resists)
 
 if __name__ == "__main__":
     unittest.main()

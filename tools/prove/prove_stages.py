@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Proves the shipped stages winnable: follows each stage's stored route through the real game (the
 driver) and demands three stars, then checks the star goals against the stages' items and that,
-beyond the first two stages of a difficulty, holding one direction from the start clears nothing.
+beyond the game's first two stages (1-1 and 1-2 of the easy difficulty), holding one direction from the
+start clears nothing.
 A tutorial stage has no stars: its route must instead finish the stage's tutorial, which is then
 stored as completed. Prints "N of M proven" and exits 1 when any stage is not.
 
@@ -91,6 +92,14 @@ def prove(drive, stage, route_path, keep):
             seen = ""
         result["why"] = (error or f"the driver ended with {code}") + seen
     return result
+
+
+def must_resist_holding(stage):
+    """Whether holding one direction must not clear the stage: every stage but the first two a new
+    player meets, 1-1 and 1-2 of the easy difficulty, and the tutorial course, which has no goal to
+    reach."""
+    first_two = stage.chapter == 1 and stage.difficulty == 0 and stage.number <= 2
+    return not first_two and not stage.tutorial
 
 
 def hold_clears(drive, stage, degrees):
@@ -193,7 +202,7 @@ def main():
                                    os.path.join(args.routes, key + ".route"), args.keep)
                   for key in keys if key in have}
         holds = {(key, d): pool.submit(hold_clears, args.drive, stages[key], d)
-                 for key in keys if stages[key].number > 2 and not stages[key].tutorial for d in DIRECTIONS}
+                 for key in keys if must_resist_holding(stages[key]) for d in DIRECTIONS}
         proven = 0
         for key in keys:
             stage = stages[key]
@@ -208,7 +217,7 @@ def main():
                 proven += 0 if faults else 1
                 continue
             faults += goal_faults(stage)
-            clearing = [d for d in DIRECTIONS if stage.number > 2 and holds[(key, d)].result()]
+            clearing = [d for d in DIRECTIONS if must_resist_holding(stage) and holds[(key, d)].result()]
             if clearing:
                 faults.append("holding one direction clears it: " + ", ".join(f"{d} degrees" for d in clearing))
             line = f"{stage.title} ({key}): "
