@@ -54,22 +54,36 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, const std::strin
     if (!decoded) {
         return fail("image \"" + name + "\": cannot decode (" + SDL_GetError() + ")");
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
+    // A picture that decodes straight to RGBA is copied once; any other is converted first, and its
+    // decoded surface let go before the copy, so that a large picture is held at most twice at once.
+    SurfacePtr converted;
+    SDL_Surface* rgba = decoded.get();
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        decoded.reset();
+        rgba = converted.get();
+    }
+    if (rgba == nullptr || SDL_LockSurface(rgba) != 0) {
         return fail("image \"" + name + "\": cannot convert to RGBA (" + SDL_GetError() + ")");
     }
     const int w = rgba->w;
     const int h = rgba->h;
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
-    for (int row = 0; row < h; ++row) {
-        std::memcpy(pixels.data() + static_cast<size_t>(row) * w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
-                    static_cast<size_t>(w) * 4);
-    }
-    SDL_UnlockSurface(rgba.get());
-    if (!initWithRawData(pixels.data(), w, h)) {
+    if (w <= 0 || h <= 0) {
+        SDL_UnlockSurface(rgba);
         return fail("image \"" + name + "\": has no pixels");
     }
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    _pixels.resize(rowBytes * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(_pixels.data() + rowBytes * row,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
+                    rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    _width = w;
+    _height = h;
+    clearTransparent();
+    _error.clear();
     return true;
 }
 
@@ -80,13 +94,17 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {
     _width = width;
     _height = height;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    clearTransparent();
+    _error.clear();
+    return true;
+}
+
+void Image::clearTransparent() {
     for (size_t i = 0; i < _pixels.size(); i += 4) {
         if (_pixels[i + 3] == 0) {
             std::memset(&_pixels[i], 0, 4);
         }
     }
-    _error.clear();
-    return true;
 }
 
 uint32_t Image::getPixel(int x, int y) const {

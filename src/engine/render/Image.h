@@ -33,6 +33,8 @@ public:
 
 private:
     bool fail(const std::string& message);
+    // A fully transparent pixel becomes four zeros.
+    void clearTransparent();
 
     int _width = 0;
     int _height = 0;

@@ -24,26 +24,58 @@ bool Texture2D::initWithImage(const Image& image) {
     return initWithRGBA(image.getData().data(), image.getWidth(), image.getHeight());
 }
 
+namespace {
+
+bool allOpaque(const uint8_t* rgba, size_t bytes) {
+    for (size_t i = 3; i < bytes; i += 4) {
+        if (rgba[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void premultiply(const uint8_t* src, uint8_t* dst, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = src[i + 3];
+        dst[i + 0] = static_cast<uint8_t>((src[i + 0] * a + 127) / 255);
+        dst[i + 1] = static_cast<uint8_t>((src[i + 1] * a + 127) / 255);
+        dst[i + 2] = static_cast<uint8_t>((src[i + 2] * a + 127) / 255);
+        dst[i + 3] = static_cast<uint8_t>(a);
+    }
+}
+
+} // namespace
+
+bool Texture2D::initWithImage(Image&& image) {
+    if (image.isEmpty()) {
+        return false;
+    }
+    std::vector<uint8_t>& bytes = image.getData();
+    const bool opaque = allOpaque(bytes.data(), bytes.size());
+    if (!opaque) {
+        premultiply(bytes.data(), bytes.data(), bytes.size());
+    }
+    if (!upload(bytes.data(), image.getWidth(), image.getHeight())) {
+        return false;
+    }
+    _opaque = opaque;
+    return true;
+}
+
 bool Texture2D::initWithRGBA(const uint8_t* rgba, int width, int height) {
     if (rgba == nullptr || width <= 0 || height <= 0) {
         return false;
     }
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> texels(rowBytes * height);
-    bool opaque = true;
-    for (int row = 0; row < height; ++row) {
-        const uint8_t* src = rgba + rowBytes * row;
-        uint8_t* dst = texels.data() + rowBytes * row;
-        for (int x = 0; x < width * 4; x += 4) {
-            const unsigned a = src[x + 3];
-            dst[x + 0] = static_cast<uint8_t>((src[x + 0] * a + 127) / 255);
-            dst[x + 1] = static_cast<uint8_t>((src[x + 1] * a + 127) / 255);
-            dst[x + 2] = static_cast<uint8_t>((src[x + 2] * a + 127) / 255);
-            dst[x + 3] = static_cast<uint8_t>(a);
-            opaque = opaque && a == 255;
-        }
+    // Opaque texels are their own premultiplied form and go up as they are.
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    const bool opaque = allOpaque(rgba, bytes);
+    std::vector<uint8_t> texels;
+    if (!opaque) {
+        texels.resize(bytes);
+        premultiply(rgba, texels.data(), bytes);
     }
-    if (!upload(texels.data(), width, height)) {
+    if (!upload(opaque ? rgba : texels.data(), width, height)) {
         return false;
     }
     _opaque = opaque;

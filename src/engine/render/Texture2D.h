@@ -21,6 +21,8 @@ public:
 
     // From straight-alpha RGBA bytes, top row first (as Image holds them).
     bool initWithImage(const Image& image);
+    // The same, premultiplying the image's own bytes rather than a copy of them; the image is spent.
+    bool initWithImage(Image&& image);
     bool initWithRGBA(const uint8_t* rgba, int width, int height);
     // Premultiplied RGBA bytes, rows from the top.
     bool initWithPremultipliedRGBA(const uint8_t* rgba, int width, int height);

@@ -6,6 +6,8 @@
 #include "engine/render/GLView.h"
 #include "engine/render/Image.h"
 
+#include <utility>
+
 namespace engine {
 
 TextureCache* TextureCache::getInstance() {
@@ -39,21 +41,21 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
         _failed[key] = true;
         return nullptr;
     }
-    Texture2D* texture = addImage(image, key);
-    if (texture != nullptr) {
-        texture->setPath(key);
-    }
-    return texture;
+    return insert(key, [&image](Texture2D& texture) { return texture.initWithImage(std::move(image)); });
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
     if (auto it = _textures.find(key); it != _textures.end()) {
         return it->second.get();
     }
+    return insert(key, [&image](Texture2D& texture) { return texture.initWithImage(image); });
+}
+
+Texture2D* TextureCache::insert(const std::string& key, const std::function<bool(Texture2D&)>& init) {
     auto* texture = new Texture2D();
     RefPtr<Texture2D> held(texture);
     texture->release();
-    if (!texture->initWithImage(image)) {
+    if (!init(*texture)) {
         log("TextureCache: cannot make a texture of \"%s\"", key.c_str());
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
 private:
     TextureCache() = default;
     std::string keyFor(const std::string& filename) const;
+    // Makes a texture with init and keeps it under key; null (and a log line) when init fails.
+    Texture2D* insert(const std::string& key, const std::function<bool(Texture2D&)>& init);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
     std::map<std::string, bool> _failed;

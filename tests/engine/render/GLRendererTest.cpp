@@ -415,3 +415,38 @@ TEST(GLRenderer, AnOpaquePictureOverTheWholeScreenHidesWhatCameBefore) {
         }
     }
 }
+
+TEST(GLRenderer, APictureDrawsTheSameFromBytesFromAnImageAndFromAnImageItSpends) {
+    GLTestView gl;
+    REQUIRE_GL(gl);
+    // Opaque red beside red at half opacity: premultiplied unless every texel is opaque.
+    const uint8_t halfRed[] = {255, 0, 0, 255, 255, 0, 0, 128};
+    const uint8_t opaqueRed[] = {255, 0, 0, 255, 255, 0, 0, 255};
+    for (const uint8_t* bytes : {halfRed, opaqueRed}) {
+        const bool opaque = bytes == opaqueRed;
+        SCOPED_TRACE(opaque ? "opaque" : "half transparent");
+        Image image;
+        ASSERT_TRUE(image.initWithRawData(bytes, 2, 1));
+        RefPtr<Texture2D> fromBytes(new Texture2D());
+        RefPtr<Texture2D> fromImage(new Texture2D());
+        RefPtr<Texture2D> spent(new Texture2D());
+        for (Texture2D* texture : {fromBytes.get(), fromImage.get(), spent.get()}) {
+            texture->release();
+        }
+        ASSERT_TRUE(fromBytes->initWithRGBA(bytes, 2, 1));
+        ASSERT_TRUE(fromImage->initWithImage(image));
+        ASSERT_TRUE(spent->initWithImage(Image(image)));
+        for (Texture2D* texture : {fromBytes.get(), fromImage.get(), spent.get()}) {
+            EXPECT_EQ(texture->isOpaque(), opaque);
+            texture->setAliasTexParameters();
+            gl.renderer.beginFrame();
+            const Quad q = quad(0, 0, 64, 64);
+            gl.renderer.drawQuads(batchOf(q, texture->getName()));
+            gl.renderer.endFrame();
+            const Image shown = gl.pixels();
+            EXPECT_EQ(at(shown, 10, 10), RED);
+            EXPECT_TRUE(enginetest::near(at(shown, 50, 10), opaque ? RED : Rgba{128, 0, 0, 255}))
+                << at(shown, 50, 10);
+        }
+    }
+}
