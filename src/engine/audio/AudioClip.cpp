@@ -36,6 +36,19 @@ AudioClip::~AudioClip() {
     }
 }
 
+AudioClip::Decoded AudioClip::decodeLarge(const std::string& fullPath, float seconds) {
+    // A long track goes through FFmpeg first, which writes it into one block of its measured length;
+    // the mixer's own decoders would hold it twice while they convert it.
+    std::string error;
+    if (Mix_Chunk* chunk = AudioFileDecoder::decode(fullPath, error, seconds)) {
+        return {chunk, ""};
+    }
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1)) {
+        return {chunk, ""};
+    }
+    return {nullptr, error + "; " + Mix_GetError()};
+}
+
 AudioClip::Decoded AudioClip::decode(const std::string& fullPath) {
     if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(fullPath.c_str(), "rb"), 1)) {
         return {chunk, ""};
@@ -69,7 +82,8 @@ std::unique_ptr<AudioClip> AudioClip::load(const std::string& fullPath, bool wit
             return nullptr;
         }
         if (background) {
-            clip->decoding_ = std::async(std::launch::async, &AudioClip::decode, fullPath);
+            clip->decoding_ =
+                std::async(std::launch::async, &AudioClip::decodeLarge, fullPath, clip->duration_);
         }
         return clip;
     }

@@ -38,6 +38,7 @@ private:
     AudioClip() = default;
     static bool measure(const std::string& fullPath, float& seconds, std::string& error);
     static Decoded decode(const std::string& fullPath);
+    static Decoded decodeLarge(const std::string& fullPath, float seconds);
     static float lengthOf(const Mix_Chunk* chunk);
 
     std::string path_;

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioFileDecoder.h"
 
 #include <SDL_mixer.h>
-#include <cstring>
+#include <algorithm>
 #include <memory>
-#include <vector>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -36,9 +36,49 @@ std::string ffmpegError(int code) {
     return text;
 }
 
+// The samples, in one block that the mixer chunk takes over. Reserved up front for the expected
+// length, so that a long track is not copied as it grows.
+class Samples {
+public:
+    Samples() = default;
+    Samples(const Samples&) = delete;
+    Samples& operator=(const Samples&) = delete;
+    ~Samples() { SDL_free(data_); }
+
+    bool reserve(size_t bytes) {
+        if (bytes <= capacity_) {
+            return true;
+        }
+        const size_t capacity = std::max(bytes, capacity_ + capacity_ / 4 + 64 * 1024);
+        void* grown = SDL_realloc(data_, capacity);
+        if (grown == nullptr) {
+            return false;
+        }
+        data_ = static_cast<Uint8*>(grown);
+        capacity_ = capacity;
+        return true;
+    }
+    Uint8* end() { return data_ + size_; }
+    void grow(size_t bytes) { size_ += bytes; }
+    size_t size() const { return size_; }
+    // The block, trimmed to its samples; the caller frees it.
+    Uint8* release() {
+        if (void* trimmed = SDL_realloc(data_, size_)) {
+            data_ = static_cast<Uint8*>(trimmed);
+        }
+        capacity_ = size_ = 0;
+        return std::exchange(data_, nullptr);
+    }
+
+private:
+    Uint8* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 } // namespace
 
-Mix_Chunk* AudioFileDecoder::decode(const std::string& fullPath, std::string& error) {
+Mix_Chunk* AudioFileDecoder::decode(const std::string& fullPath, std::string& error, float expectedSeconds) {
     int rate = 0;
     int channels = 0;
     Uint16 deviceFormat = 0;
@@ -82,19 +122,24 @@ Mix_Chunk* AudioFileDecoder::decode(const std::string& fullPath, std::string& er
     }
 
     const int frameBytes = channels * av_get_bytes_per_sample(target);
-    std::vector<uint8_t> samples;
+    Samples samples;
+    // A quarter of a second to spare, for a length that the file's header gives only roughly.
+    const double expected = std::max(0.0, double(expectedSeconds) + 0.25) * rate;
+    bool enough = samples.reserve(size_t(expected) * size_t(frameBytes));
     auto convert = [&](const AVFrame* input) {
         const int room = swr_get_out_samples(c.resampler, input ? input->nb_samples : 0);
-        if (room <= 0) {
+        if (room <= 0 || !enough) {
             return;
         }
-        const size_t start = samples.size();
-        samples.resize(start + size_t(room) * size_t(frameBytes));
-        uint8_t* out = samples.data() + start;
+        enough = samples.reserve(samples.size() + size_t(room) * size_t(frameBytes));
+        if (!enough) {
+            return;
+        }
+        uint8_t* out = samples.end();
         const int made = swr_convert(c.resampler, &out, room,
                                      input ? const_cast<const uint8_t**>(input->extended_data) : nullptr,
                                      input ? input->nb_samples : 0);
-        samples.resize(start + size_t(std::max(made, 0)) * size_t(frameBytes));
+        samples.grow(size_t(std::max(made, 0)) * size_t(frameBytes));
     };
     auto drain = [&] {
         while (avcodec_receive_frame(c.codec, c.frame) == 0) {
@@ -111,17 +156,17 @@ Mix_Chunk* AudioFileDecoder::decode(const std::string& fullPath, std::string& er
     avcodec_send_packet(c.codec, nullptr);
     drain();
     convert(nullptr);
-    if (samples.empty()) {
-        error = "the sound track holds no sound";
-        return nullptr;
-    }
-    auto* bytes = static_cast<Uint8*>(SDL_malloc(samples.size()));
-    if (!bytes) {
+    if (!enough) {
         error = "out of memory";
         return nullptr;
     }
-    std::memcpy(bytes, samples.data(), samples.size());
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, Uint32(samples.size()));
+    if (samples.size() == 0) {
+        error = "the sound track holds no sound";
+        return nullptr;
+    }
+    const auto length = Uint32(samples.size());
+    Uint8* bytes = samples.release();
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, length);
     if (!chunk) {
         SDL_free(bytes);
         error = Mix_GetError();

@@ -140,6 +140,8 @@ TEST_P(AudioEngineTest, ALargeClipIsMeasuredAtOnceAndPlaysWhenDecoded) {
     AudioEngine::pause(id);
     runFrames([] { return false; }, 30);
     EXPECT_EQ(AudioEngine::getState(id), State::PAUSED);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 1.6f, 0.01f)
+        << "decoded whole, not cut at the block it was given";
     AudioEngine::resume(id);
     runFrames([&] { return !finished.empty(); }, 240);
     ASSERT_EQ(finished.size(), 1u);
