@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <regex>
@@ -180,10 +181,16 @@ public:
             {"time.left", 60.0 - frames / 60.0},
             {"gems", frames / 100},
             {"score", 10000 * (frames / 100)},
+            {"difficulty", 0},
+            {"map.rows", 3},
         };
         if (name == "frames") {
             value = frames;
             return true;
+        }
+        if (frames >= leftAt) {
+            error = "no stage is being played";
+            return false;
         }
         if (!stage || values.count(name) == 0) {
             error = "no stage value is called " + name;
@@ -194,6 +201,7 @@ public:
     }
     bool stage = false;
     std::function<int(int frame)> stageEnd = [](int) { return 1; };
+    int leftAt = std::numeric_limits<int>::max(); // from this frame on the player has left the stage
 
 private:
     std::shared_ptr<Core::CoreServer> core = Core::CoreServer::Create();
@@ -555,6 +563,37 @@ TEST_F(DriverTest, StageStepsWaitForPlayAndPlaceAndFailOnceTheStageEnds) {
     EXPECT_EQ(drive("wait-near 900 50 5\n").err,
               "test.drive:1: wait-near 900 50 5: the stage is over with the player at 160.0 50.0\n");
     host.stage = false;
+}
+
+TEST_F(DriverTest, ARouteRunsUntilTheStageEndsOrIsLeft) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("drive-route-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "r.route") << "start down 1000 200\nafter 0.2 up\n";
+    std::ofstream(folder / "lost.route") << "start down 1000 200\nat 20,0 up\n";
+    const std::string route = "route " + (folder / "r.route").string() + "\nclock\n";
+    host.stage = true;
+    // Play begins on frame 30; the down acts 9 frames later and the up 12 after it, then the stage
+    // plays on until it ends.
+    host.stageEnd = [](int frame) { return frame < 90 ? 1 : 4; };
+    Outcome run = drive(route);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "frame 90 at 1.500 s\n");
+    // A route that leaves the stage (a tutorial's last page leads home) ends with it.
+    host.stageEnd = [](int) { return 1; };
+    host.leftAt = 70;
+    run = drive(route);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "frame 70 at 1.167 s\n");
+    // A step that fails names the route's line.
+    host.leftAt = std::numeric_limits<int>::max();
+    host.stageEnd = [](int frame) { return frame < 60 ? 1 : 3; };
+    const std::string lost = (folder / "lost.route").string();
+    EXPECT_EQ(drive("route " + lost + "\n").err, "test.drive:1: route " + lost + ": " + lost +
+                                                     ":2: at 20,0 up: the stage is over with the player at "
+                                                     "160.0 50.0\n");
+    host.stage = false;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScriptTest, QuotedWordsKeepBlanksAndEscapes) {

@@ -848,10 +848,16 @@ void Driver::doRoute(const std::vector<std::string>& args) {
             fail(path.string() + ":" + std::to_string(step.line) + ": " + step.text + ": " + failure.why);
         }
     }
-    // The stage plays on to its end, which the clock brings at the latest; then the fingers the route
-    // left on the screen are lifted, as a player's are when the result comes up.
+    // The stage plays on to its end, which the clock brings at the latest, unless the route has left
+    // it already (the training course's last page leads home); then the fingers the route left on the
+    // screen are lifted, as a player's are when the result comes up.
     const int64_t limit = framesFor(std::to_string(stage.waitSeconds));
-    for (int64_t waited = 0; !hasEnded(int(readValue("play_state"))); ++waited) {
+    for (int64_t waited = 0;; ++waited) {
+        double play = 0;
+        std::string left;
+        if (!_host.readValue("play_state", play, left) || hasEnded(int(play))) {
+            break;
+        }
         if (waited == limit) {
             fail("the stage did not end after the route");
         }
