@@ -99,6 +99,11 @@ bool Texture2D::initEmpty(int width, int height) {
 }
 
 bool Texture2D::upload(const uint8_t* premultipliedTopFirst, int width, int height) {
+    // The upload is judged by the error flags, so flags left by earlier calls are cleared first; the
+    // bound keeps a context that keeps reporting an error (a lost one) from holding the loop.
+    constexpr int kMostStaleErrors = 16;
+    for (int i = 0; i < kMostStaleErrors && glGetError() != GL_NO_ERROR; ++i) {
+    }
     if (_name == 0 || _generation != GLView::getContextGeneration()) {
         glGenTextures(1, &_name);
         _generation = GLView::getContextGeneration();

@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/support/GLTestView.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -75,6 +76,16 @@ TEST(GLRenderer, DrawsTexturesTheRightWayUpAtTheirPlace) {
     EXPECT_EQ(at(image, 28, 4), WHITE);
     EXPECT_EQ(at(image, 48, 48), WHITE);
     EXPECT_EQ(at(image, 48, 16), CLEAR);
+}
+
+TEST(GLRenderer, ATextureUploadIsNotFailedByAnErrorLeftByAnEarlierCall) {
+    GLTestView gl;
+    REQUIRE_GL(gl);
+    glBindTexture(GL_RENDERBUFFER, 0); // not a texture target: leaves GL_INVALID_ENUM behind
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    EXPECT_TRUE(texture->initEmpty(4, 4));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(GLRenderer, BlendsPremultipliedColour) {
