@@ -3,8 +3,13 @@
 
 #include "EngineFixture.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/support/GLTestView.h"
+#include "engine/support/TempDir.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -156,4 +161,34 @@ TEST_F(DirectorTest, FramesDrawThroughTheRendererOnlyWhenOneIsSet) {
     EXPECT_EQ(draw.quad.tr.position, Vec2(100, 50));
     EXPECT_EQ(draw.quad.bl.color, Color4B(5, 10, 15, 128)) << "premultiplied by its opacity";
     EXPECT_EQ(draw.transform.transformPoint(draw.quad.tr.position), Vec2(105, 57));
+}
+
+TEST_F(DirectorTest, TheCachesLetGoOfWhatOnlyTheEndedSceneUsedOnceItIsReleased) {
+    enginetest::GLTestView gl;
+    REQUIRE_GL(gl);
+    enginetest::TempDir dir;
+    const std::string first =
+        enginetest::writePicture(dir.path() + "first.png", 2, 2, enginetest::blocks({{0xFF0000FF}}, 2));
+    const std::string shared =
+        enginetest::writePicture(dir.path() + "shared.png", 2, 2, enginetest::blocks({{0x00FF00FF}}, 2));
+    TextureCache* textures = TextureCache::getInstance();
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+
+    auto* a = LoggingScene::create("A", &log);
+    a->addChild(Sprite::create(first));
+    a->addChild(Sprite::create(shared));
+    director()->runWithScene(a);
+    this->frames(1);
+    auto* b = LoggingScene::create("B", &log);
+    b->addChild(Sprite::create(shared));
+    director()->replaceScene(b);
+    EXPECT_NE(textures->getTextureForKey(first), nullptr) << "A still runs";
+    this->frames(1);
+    ASSERT_EQ(director()->getRunningScene(), b);
+    EXPECT_EQ(textures->getTextureForKey(first), nullptr);
+    EXPECT_FALSE(frames->hasSpriteFrame(first));
+    EXPECT_NE(textures->getTextureForKey(shared), nullptr) << "B draws it";
+    director()->reset();
+    frames->removeSpriteFrames();
+    textures->removeAllTextures();
 }

@@ -10,7 +10,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Mat4.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/FontCache.h"
 
 namespace engine {
 
@@ -117,6 +120,11 @@ void Director::applySceneChange() {
     }
     if (old != nullptr) {
         old->release();
+        // The pictures, frames and glyph pages that only the caches still hold were the ended scene's:
+        // they go now, before the next change, rather than staying while the next scene plays.
+        SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        TextureCache::getInstance()->removeUnusedTextures();
+        FontCache::removeUnusedAtlases();
     }
 }
 

@@ -70,6 +70,11 @@ void FontCache::purge() {
     ++state().generation;
 }
 
+void FontCache::removeUnusedAtlases() {
+    std::erase_if(state().atlases,
+                  [](const auto& entry) { return entry.second && entry.second->getReferenceCount() == 1; });
+}
+
 void FontCache::relayoutLabels() {
     ++state().generation;
 }

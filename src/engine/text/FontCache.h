@@ -21,6 +21,8 @@ public:
     static unsigned getGeneration();
     // Drops every atlas; labels rebuild theirs on their next layout.
     static void purge();
+    // Drops the atlases that no label holds; the others and the fonts known to be missing stay.
+    static void removeUnusedAtlases();
     // Makes every label lay itself out again before it is next drawn, as when a page of an atlas grew.
     static void relayoutLabels();
 };
