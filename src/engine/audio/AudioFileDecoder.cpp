@@ -108,7 +108,7 @@ Mix_Chunk* AudioFileDecoder::decode(const std::string& fullPath, std::string& er
     }
     c.codec = avcodec_alloc_context3(decoder);
     if (!c.codec || avcodec_parameters_to_context(c.codec, c.format->streams[index]->codecpar) < 0 ||
-        (status = avcodec_open2(c.codec, decoder, nullptr)) < 0) {
+        avcodec_open2(c.codec, decoder, nullptr) < 0) {
         error = "cannot open the sound decoder";
         return nullptr;
     }
@@ -172,7 +172,8 @@ Mix_Chunk* AudioFileDecoder::decode(const std::string& fullPath, std::string& er
         error = Mix_GetError();
         return nullptr;
     }
-    chunk->allocated = 1; // Mix_FreeChunk frees the samples with the chunk
+    // Mix_FreeChunk frees the samples with the chunk, which the analyser cannot see.
+    chunk->allocated = 1; // NOLINT(clang-analyzer-unix.Malloc)
     return chunk;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/Color3B.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Color4B.h"
 #include "engine/base/Color4F.h"
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 uint8_t toByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
 } // namespace

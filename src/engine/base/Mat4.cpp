@@ -1,7 +1,8 @@
 #include "engine/base/Mat4.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 
 namespace engine {
 
@@ -17,7 +18,7 @@ Mat4::Mat4(const AffineTransform& t) {
 }
 
 bool Mat4::operator==(const Mat4& other) const {
-    return std::memcmp(m, other.m, sizeof(m)) == 0;
+    return std::equal(std::begin(m), std::end(m), std::begin(other.m));
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {

@@ -14,7 +14,12 @@ public:
     RefPtr(RefPtr&& other) noexcept : _object(std::exchange(other._object, nullptr)) {}
     ~RefPtr() { releaseObject(); }
 
-    RefPtr& operator=(const RefPtr& other) { return *this = other._object; }
+    RefPtr& operator=(const RefPtr& other) {
+        if (this != &other) {
+            *this = other._object;
+        }
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& other) noexcept {
         if (this != &other) {
             releaseObject();

@@ -104,7 +104,7 @@ std::string FileUtils::getResourceBaseDirectory() {
 }
 
 std::string FileUtils::resourceBaseFor(const std::string& programFolder) {
-    const std::string own = withSlash(programFolder);
+    std::string own = withSlash(programFolder);
     if (isFolder(own + "res")) {
         return own;
     }

@@ -633,6 +633,7 @@ void EventDispatcher::cancelAllTouches() {
     }
     std::sort(ids.begin(), ids.end());
     std::vector<Vec2> points;
+    points.reserve(ids.size());
     for (int id : ids) {
         points.push_back(_activeTouches[id]->getLocation());
     }

@@ -10,8 +10,6 @@
 #include <sys/wait.h>
 #include <thread>
 
-extern char** environ;
-
 namespace engine {
 
 namespace {

@@ -435,7 +435,7 @@ void Node::scheduleUpdateWithPriority(int priority) {
     _scheduler->scheduleUpdate(
         [this](float dt) {
             RefPtr<Node> keep(this);
-            update(dt);
+            update(dt); // NOLINT(clang-analyzer-core.CallAndMessage): a scheduled node is never null
         },
         this, priority, !_running || _paused);
 }

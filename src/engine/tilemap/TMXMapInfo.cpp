@@ -53,8 +53,10 @@ Value propertyValue(const pugi::xml_node& property) {
 Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const {
     const int index = int((gid & kTMXFlippedMask) - firstGid);
     const int perRow = std::max(1, columns);
-    const float x = float(margin) + float(index % perRow) * (tileSize.width + float(spacing));
-    const float y = float(margin) + float(index / perRow) * (tileSize.height + float(spacing));
+    const int column = index % perRow;
+    const int row = index / perRow;
+    const float x = float(margin) + float(column) * (tileSize.width + float(spacing));
+    const float y = float(margin) + float(row) * (tileSize.height + float(spacing));
     return Rect(x, y, tileSize.width, tileSize.height);
 }
 

@@ -31,7 +31,7 @@ void TransitionTiles::layOutGrid() {
         _rows = std::max(1, int(std::lround(size.height / std::max(tile, 1.0f))));
     }
     if (_pattern == Pattern::TURN_OFF) {
-        _turnOffOrder.resize(size_t(_columns * _rows));
+        _turnOffOrder.resize(size_t(_columns) * size_t(_rows));
         std::iota(_turnOffOrder.begin(), _turnOffOrder.end(), 0);
         std::shuffle(_turnOffOrder.begin(), _turnOffOrder.end(), std::mt19937(std::random_device()()));
     }
@@ -70,7 +70,9 @@ void TransitionTiles::drawTransition(Renderer& renderer, const Mat4& parent, flo
             std::min(_turnOffOrder.size(), size_t(std::floor(t * float(_turnOffOrder.size()))));
         for (size_t i = gone; i < _turnOffOrder.size(); ++i) {
             const int tile = _turnOffOrder[i];
-            _visible.emplace_back(float(tile % _columns) * w, float(tile / _columns) * h, w, h);
+            const int column = tile % _columns;
+            const int row = tile / _columns;
+            _visible.emplace_back(float(column) * w, float(row) * h, w, h);
         }
     } else {
         for (int row = 0; row < _rows; ++row) {
