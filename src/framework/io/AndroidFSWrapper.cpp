@@ -91,7 +91,7 @@ bool AndroidFSWrapper::Eof(FILE* handle) {
 int AndroidFSWrapper::GetFileSize(FILE* handle) {
     // Buffered writes count: they are flushed before the size is asked.
     std::fflush(handle);
-    struct stat info;
+    struct stat info {};
     if (fstat(fileno(handle), &info) != 0) {
         return 0;
     }
@@ -99,7 +99,7 @@ int AndroidFSWrapper::GetFileSize(FILE* handle) {
 }
 
 void AndroidFSWrapper::SetReadOnly(const Util::String& path, bool readOnly) {
-    struct stat info;
+    struct stat info {};
     if (stat(path.AsCharPtr(), &info) != 0) {
         return;
     }
@@ -109,7 +109,7 @@ void AndroidFSWrapper::SetReadOnly(const Util::String& path, bool readOnly) {
 }
 
 bool AndroidFSWrapper::IsReadOnly(const Util::String& path) {
-    struct stat info;
+    struct stat info {};
     if (stat(path.AsCharPtr(), &info) != 0) {
         return false;
     }
@@ -146,7 +146,7 @@ bool AndroidFSWrapper::FileExists(const Util::String& path) {
 }
 
 bool AndroidFSWrapper::DirectoryExists(const Util::String& path) {
-    struct stat info;
+    struct stat info {};
     return stat(path.AsCharPtr(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -162,7 +162,7 @@ bool AndroidFSWrapper::RenameFile(const Util::String& directory, const Util::Str
                                   const Util::String& to) {
     Util::String source = directory + from;
     Util::String target = directory + to;
-    struct stat info;
+    struct stat info {};
     if (stat(target.AsCharPtr(), &info) == 0) {
         return false;
     }
@@ -188,7 +188,7 @@ Util::Array<Util::String> AndroidFSWrapper::List(const Util::String& directory, 
             continue;
         }
         Util::String full = directory + "/" + entry->d_name;
-        struct stat info;
+        struct stat info {};
         if (stat(full.AsCharPtr(), &info) != 0) {
             continue;
         }
@@ -231,7 +231,7 @@ int remove_directory(const char* path) {
             break;
         }
         std::snprintf(child, length, "%s/%s", path, entry->d_name);
-        struct stat info;
+        struct stat info {};
         // lstat: a link to a directory is removed as a link, never followed.
         if (lstat(child, &info) != 0) {
             result = -1;

@@ -77,7 +77,7 @@ Util::String AssignRegistry::ResolveAssignsInString(const Util::String& text) co
     // Assigns may lead to other assigns; a loop of them must not hang the program.
     for (int depth = 0; depth < 32; ++depth) {
         int colon = result.FindCharIndex(':', 0);
-        if (colon == -1 || colon < 2) {
+        if (colon < 2) { // no colon, or a drive letter's
             break;
         }
         Util::String name = result.ExtractRange(0, colon);

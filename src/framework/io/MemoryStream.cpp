@@ -95,17 +95,13 @@ int MemoryStream::Read(void* buffer, int n) {
 }
 
 void MemoryStream::Seek(int offset, ENUM_SEEK_ORIGIN origin) {
-    long position = m_Position;
-    switch (origin) {
-    case SeekBegin:
+    long position = m_Position; // an unknown origin leaves the position where it is
+    if (origin == SeekBegin) {
         position = offset;
-        break;
-    case SeekCurrent:
-        position = static_cast<long>(m_Position) + offset;
-        break;
-    case SeekEnd:
+    } else if (origin == SeekCurrent) {
+        position += offset;
+    } else if (origin == SeekEnd) {
         position = static_cast<long>(m_Size) + offset;
-        break;
     }
     m_Position = static_cast<int>(std::clamp<long>(position, 0, m_Size));
 }

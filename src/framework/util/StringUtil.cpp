@@ -137,7 +137,7 @@ void safeStringCopy(wchar_t* dst, const wchar_t* src, int size) {
     std::wcsncpy(dst, src, size - 1);
 }
 
-void splitA(std::string pattern, std::string& text, std::vector<std::string>& out) {
+void splitA(const std::string& pattern, std::string& text, std::vector<std::string>& out) {
     std::regex expression(pattern);
     for (std::sregex_token_iterator it(text.begin(), text.end(), expression, -1), end; it != end; ++it) {
         out.push_back(*it);

@@ -32,7 +32,7 @@ std::wstring rightW(const wchar_t* text, unsigned n);
 void safeStringCopy(wchar_t* dst, const wchar_t* src, int size);
 
 // Appends to out the pieces of text between matches of the regular expression.
-void splitA(std::string pattern, std::string& text, std::vector<std::string>& out);
+void splitA(const std::string& pattern, std::string& text, std::vector<std::string>& out);
 
 std::wstring& trimleftW(std::wstring& text);
 std::wstring& trimrightW(std::wstring& text);
