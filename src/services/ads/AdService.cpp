@@ -105,7 +105,7 @@ void AdService::load() {
 void AdService::show() {
     Fault fault = faults_.take("show");
     auto mainSide = mainSide_;
-    auto refuse = [this, mainSide, delay = fault.delayFrames](int code, std::string message) {
+    auto refuse = [this, mainSide, delay = fault.delayFrames](int code, const std::string& message) {
         postAfterFrames(dispatcher_, delay, [mainSide, code, message] { mainSide->error(code, message); });
     };
     if (fault.errorCode != 0) {

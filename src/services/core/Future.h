@@ -86,7 +86,7 @@ public:
             finish();
         }
     }
-    void fail(int error, std::string message) {
+    void fail(int error, std::string message) { // NOLINT(performance-unnecessary-value-param): moved below
         if (state_->status == FutureStatus::Pending) {
             state_->error = error;
             state_->message = std::move(message);

@@ -183,7 +183,7 @@ Future<Done> GamesService::showLeaderboard(const std::string& leaderboardId) {
     return show({leaderboardId});
 }
 
-Future<Done> GamesService::show(std::vector<std::string> ids) {
+Future<Done> GamesService::show(const std::vector<std::string>& ids) {
     Fault fault = faults_.take("show");
     if (!mainSide_->signedIn) {
         return refuse<Done>(GamesError::NotAuthorized, "not signed in");

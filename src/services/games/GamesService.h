@@ -89,7 +89,7 @@ private:
     struct MainSide;
 
     void startSignIn();
-    Future<Done> show(std::vector<std::string> ids);
+    Future<Done> show(const std::vector<std::string>& ids);
     template <typename T> Future<T> refuse(GamesError error, const std::string& message);
     bool isConfigured(const std::string& leaderboardId) const;
 

@@ -39,7 +39,7 @@ struct ReviewService::MainSide {
     ReviewPresenter* presenter = nullptr;
 };
 
-ReviewService::ReviewService(Dispatcher& dispatcher, const Settings& settings, std::string folder,
+ReviewService::ReviewService(Dispatcher& dispatcher, const Settings& settings, const std::string& folder,
                              UrlOpener opener)
     : dispatcher_(dispatcher), storeUrl_(settings.storeUrl()), file_(folder + "/review.json"),
       opener_(opener ? std::move(opener) : UrlOpener(&engine::Device::openURL)),

@@ -26,7 +26,7 @@ public:
     using UrlOpener = std::function<bool(const std::string& url)>;
 
     // The opener defaults to the device's browser. The dispatcher must outlive the service.
-    ReviewService(Dispatcher& dispatcher, const Settings& settings, std::string folder = dataFolder(),
+    ReviewService(Dispatcher& dispatcher, const Settings& settings, const std::string& folder = dataFolder(),
                   UrlOpener opener = {});
     ~ReviewService();
     ReviewService(const ReviewService&) = delete;
