@@ -171,7 +171,7 @@ void MyApplication::SendSceneMessage(std::shared_ptr<Messaging::Message> message
 
 void MyApplication::SendSceneMessage(Util::String text) {
     auto message = ActionGame::NotifyCommonMessage::Create();
-    message->m_Text = text;
+    message->m_Text = std::move(text);
     SendSceneMessage(std::shared_ptr<Messaging::Message>(message));
 }
 

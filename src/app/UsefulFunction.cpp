@@ -195,7 +195,7 @@ std::string getExistingAbsolutePath(const std::string& path) {
     if (engine::FileUtils::isAbsolutePath(path) && files->isFileExist(path)) {
         return path;
     }
-    const std::string writable = files->getWritablePath() + path;
+    std::string writable = files->getWritablePath() + path;
     if (files->isFileExist(writable)) {
         return writable;
     }

@@ -350,7 +350,7 @@ InGameMinimap* LayerInGame::minimap() const {
     return _statusBar != nullptr ? _statusBar->getMinimap().get() : nullptr;
 }
 
-void LayerInGame::loadStageMap(std::string path) {
+void LayerInGame::loadStageMap(const std::string& path) {
     engine::Node* layout = engine::CsbLoader::createNode(path);
     if (layout == nullptr) {
         STAGE_ASSERT(false);
@@ -1277,7 +1277,8 @@ bool LayerInGame::handleTutorialMessage(const std::shared_ptr<Messaging::Message
     return false;
 }
 
-bool LayerInGame::processTriggerByButton(int unitId, std::string triggerKey, const engine::Rect& area) {
+bool LayerInGame::processTriggerByButton(int unitId, const std::string& triggerKey,
+                                         const engine::Rect& area) {
     if (triggerKey.empty()) {
         return false;
     }

@@ -64,7 +64,7 @@ public:
     // Set-up.
     void SetupLayoutScene() override;
     void OnEnter() override;
-    void loadStageMap(std::string path);
+    void loadStageMap(const std::string& path);
     void setZoom(float zoom);
     void updateTilemap();
     void setIngameItems();
@@ -113,7 +113,7 @@ public:
     void resumeUnitActions();
     void OnResume() override;
     bool HandleMessage(std::shared_ptr<Messaging::Message> message) override;
-    bool processTriggerByButton(int unitId, std::string triggerKey, const engine::Rect& area);
+    bool processTriggerByButton(int unitId, const std::string& triggerKey, const engine::Rect& area);
 
     // For the tutorial engine and the units.
     std::shared_ptr<JoystickController> getJoystickController() const { return _joystick; }

@@ -153,7 +153,8 @@ bool LayerCommonPopup::OnBtnClick(engine::Ref* sender, const std::string& callba
         m_Result = false;
         Play("close", false);
     } else if (callbackName == "close") {
-        if (typeContains(m_PopupData, "OKCANCEL")) {
+        // In this order: "OKCANCEL" holds "OK".
+        if (typeContains(m_PopupData, "OKCANCEL")) { // NOLINT(bugprone-branch-clone)
             m_Result = false;
         } else if (typeContains(m_PopupData, "OK")) {
             m_Result = true;

@@ -177,6 +177,7 @@ void UiUtil::removeNodesInWidget(engine::ui::Widget* widget) {
             removeNodesInWidget(inner);
             continue;
         }
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a node's children are never null
         if (child->getName().find("_loop") != std::string::npos) {
             continue;
         }
