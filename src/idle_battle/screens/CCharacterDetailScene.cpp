@@ -55,11 +55,9 @@ int detailNumber(const CBaseScene& scene, const char* key) {
 } // namespace
 
 CCharacterDetailScene::CCharacterDetailScene() : _doubleTapChecker(std::make_shared<CDoubleTapChecker>()) {
-    CGameStatus* status = CEnv::getInstance()->getGameStatus();
-    if (status != nullptr) {
-        _gameDetails = status->_gameDetails.get();
-        _dragStatus = status->_itemDragStatus.get();
-    }
+    const PaneSupport::PaneRecords records = PaneSupport::paneRecords();
+    _gameDetails = records.gameDetails;
+    _dragStatus = records.dragStatus;
 }
 
 CCharacterDetailScene::~CCharacterDetailScene() {

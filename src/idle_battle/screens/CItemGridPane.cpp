@@ -1,9 +1,7 @@
 #include "idle_battle/screens/CItemGridPane.h"
 
-#include "app/CEnv.h"
-#include "app/CGameStatus.h"
 #include "idle_battle/model/CDoubleTapChecker.h"
-#include "progress/CUserManager.h"
+#include "idle_battle/screens/PaneSupport.h"
 
 namespace {
 
@@ -13,14 +11,10 @@ constexpr int kHeldItem = 1;
 } // namespace
 
 CItemGridPane::CItemGridPane() : _doubleTapChecker(std::make_shared<CDoubleTapChecker>()) {
-    CGameStatus* status = CEnv::getInstance()->getGameStatus();
-    if (status != nullptr) {
-        _gameDetails = status->_gameDetails.get();
-        _dragStatus = status->_itemDragStatus.get();
-    }
-    if (CUserManager* users = CEnv::getInstance()->getUserManager()) {
-        _commonDb = &users->getCommonDb();
-    }
+    const PaneSupport::PaneRecords records = PaneSupport::paneRecords();
+    _gameDetails = records.gameDetails;
+    _dragStatus = records.dragStatus;
+    _commonDb = records.commonDb;
     enableTouch(false);
 }
 

@@ -46,14 +46,10 @@ void moveRight(engine::Node* node, float distance) {
 } // namespace
 
 CRelicInventoryScene::CRelicInventoryScene() {
-    CGameStatus* status = CEnv::getInstance()->getGameStatus();
-    if (status != nullptr) {
-        _gameDetails = status->_gameDetails.get();
-        _dragStatus = status->_itemDragStatus.get();
-    }
-    if (CUserManager* users = CEnv::getInstance()->getUserManager()) {
-        _commonDb = &users->getCommonDb();
-    }
+    const PaneSupport::PaneRecords records = PaneSupport::paneRecords();
+    _gameDetails = records.gameDetails;
+    _dragStatus = records.dragStatus;
+    _commonDb = records.commonDb;
 }
 
 CRelicInventoryScene* CRelicInventoryScene::create() {

@@ -1,13 +1,28 @@
 #include "idle_battle/screens/PaneSupport.h"
 
+#include "app/CEnv.h"
+#include "app/CGameStatus.h"
 #include "engine/base/Color4B.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/text/Label.h"
 #include "idle_battle/framework/CAlmightyMenu.h"
 #include "idle_battle/framework/CBaseScene.h"
+#include "progress/CUserManager.h"
 
 namespace PaneSupport {
+
+PaneRecords paneRecords() {
+    PaneRecords records;
+    if (CGameStatus* status = CEnv::getInstance()->getGameStatus()) {
+        records.gameDetails = status->_gameDetails.get();
+        records.dragStatus = status->_itemDragStatus.get();
+    }
+    if (CUserManager* users = CEnv::getInstance()->getUserManager()) {
+        records.commonDb = &users->getCommonDb();
+    }
+    return records;
+}
 
 void standardOpen(CBaseScene& pane) {
     if (pane.isVisible()) {

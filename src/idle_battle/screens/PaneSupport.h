@@ -15,11 +15,23 @@ class Touch;
 
 class CAlmightyMenu;
 class CBaseScene;
+class CItemDragStatus;
+class GameDetails;
+struct CommonDb;
 
 // What the popups and modeless panes of the idle-battle hub share: opening and closing in place, the
 // press look of a button's label, the black label shadows, placing nodes from the corner of the
 // panel "bg", and the touch filter of a pane that only listens inside its own area.
 namespace PaneSupport {
+
+// The records the hub's panes talk to, taken from the environment; each is null while the environment
+// holds none.
+struct PaneRecords {
+    GameDetails* gameDetails = nullptr;
+    CItemDragStatus* dragStatus = nullptr;
+    CommonDb* commonDb = nullptr;
+};
+PaneRecords paneRecords();
 
 // When the pane is not shown yet: touch listener on, back key on, shown, menus react again.
 void standardOpen(CBaseScene& pane);
