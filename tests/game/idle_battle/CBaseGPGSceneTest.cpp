@@ -1,5 +1,6 @@
 #include "idle_battle/services/CBaseGPGScene.h"
 
+#include "../TempFolder.h"
 #include "app/CEnv.h"
 #include "app/CGameStatus.h"
 #include "app/GameStop.h"
@@ -33,17 +34,7 @@ public:
     services::GamesService* services() const { return _gameServices; }
 };
 
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvik-idle-gpg-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
+using gametest::TempFolder;
 
 class CBaseGPGSceneTest : public ::testing::Test {
 protected:
@@ -55,7 +46,7 @@ protected:
         GameStop::SetHook([this](const std::string& reason) { stops.push_back(reason); });
         CEnv::getInstance()->initGameStatus();
         details()->common.isSavedGameCommitted = false;
-        games = std::make_unique<services::GamesService>(frames, settings, folder.path);
+        games = std::make_unique<services::GamesService>(frames, settings, folder.path());
         StateManager::gameServices = nullptr;
         StateManager::isSignedIn = false;
         StateManager::SetPlatform(games.get());
@@ -111,7 +102,7 @@ protected:
 
     services::FrameQueue frames;
     services::Settings settings;
-    Folder folder;
+    TempFolder folder;
     std::unique_ptr<services::GamesService> games;
     GpgScene* scene = nullptr;
     std::vector<std::string> stops;

@@ -1,4 +1,5 @@
 #include "progress/FirebaseDbManager.h"
+#include "../TempFolder.h"
 #include "app/CEnv.h"
 #include "app/GameStop.h"
 #include "engine/base/Log.h"
@@ -26,21 +27,7 @@ namespace {
 using services::DbValue;
 using Map = DbValue::Map;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvik-record-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using gametest::TempFolder;
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,6 @@
 #include "progress/LayerBaseGpgService.h"
 
+#include "../TempFolder.h"
 #include "app/CEnv.h"
 #include "app/GameStop.h"
 #include "engine/files/FileUtils.h"
@@ -31,17 +32,7 @@ public:
     nlohmann::json& document() { return *_savedGameDocument; }
 };
 
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvik-gpg-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
+using gametest::TempFolder;
 
 class GpgServiceLayerTest : public ::testing::Test {
 protected:
@@ -54,7 +45,7 @@ protected:
         GameStop::SetHook([this](const std::string& reason) { stops.push_back(reason); });
         CSingletonBase<CEnv>::getInstance()->initUserManager();
         settings.apply(R"({"leaderboards": {"total_stars": "stars", "quest_score": "quests"}})", "test");
-        games = std::make_unique<services::GamesService>(frames, settings, folder.path);
+        games = std::make_unique<services::GamesService>(frames, settings, folder.path());
         StateManager::gameServices = nullptr;
         StateManager::isSignedIn = false;
         StateManager::SetPlatform(games.get());
@@ -104,7 +95,7 @@ protected:
 
     services::FrameQueue frames;
     services::Settings settings;
-    Folder folder;
+    TempFolder folder;
     std::unique_ptr<services::GamesService> games;
     GpgLayer* layer = nullptr;
     std::vector<std::string> stops;

@@ -1,3 +1,4 @@
+#include "../TempFolder.h"
 #include "app/CEnv.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -27,18 +28,7 @@
 
 namespace {
 
-// A data folder of the test's own.
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvik-bridges-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
+using gametest::TempFolder;
 
 // The bridges on the device's services, with a running scene for the screens the services show.
 class PlatformBridgesTest : public ::testing::Test {
@@ -84,13 +74,13 @@ protected:
 
     services::FrameQueue frames;
     services::Settings settings;
-    Folder folder;
+    TempFolder folder;
     engine::Scene* scene = nullptr;
 };
 
 TEST_F(PlatformBridgesTest, TheReviewPromptIsAskedForUntilThePlayerAnswersAndAlwaysWhenForced) {
     std::vector<std::string> opened;
-    services::ReviewService review(frames, settings, folder.path, [&](const std::string& url) {
+    services::ReviewService review(frames, settings, folder.path(), [&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
@@ -126,7 +116,7 @@ TEST_F(PlatformBridgesTest, TheReviewPromptIsAskedForUntilThePlayerAnswersAndAlw
 TEST_F(PlatformBridgesTest, TheRatingPageWithoutAStoreAddressReportsThatNothingOpened) {
     services::Settings noStore;
     bool opened = false;
-    services::ReviewService review(frames, noStore, folder.path, [&](const std::string&) {
+    services::ReviewService review(frames, noStore, folder.path(), [&](const std::string&) {
         opened = true;
         return true;
     });
@@ -160,7 +150,7 @@ TEST_F(PlatformBridgesTest, TheAdBridgeRegistersItsListenerAndPlaysTheClipOnShow
 }
 
 TEST_F(PlatformBridgesTest, SignInFetchesThePlayerAndConnectsTheBridge) {
-    services::GamesService games(frames, settings, folder.path);
+    services::GamesService games(frames, settings, folder.path());
     CGPGBridge* bridge = CSingletonBase<CGPGBridge>::getInstance();
     bridge->setLoginStatus(GPG_LOGIN_STATUS_WAITING_RESPONSE);
     std::vector<int> forwarded;

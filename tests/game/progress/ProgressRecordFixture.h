@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../TempFolder.h"
 #include "app/CEnv.h"
 #include "app/GameStop.h"
 #include "data/DataDungeon.h"
@@ -35,21 +36,7 @@
 
 namespace progresstest {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvik-progress-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using gametest::TempFolder;
 
 // Keeps the error lines of the framework's console: the assertion records of progress.
 class ErrorRecorder : public IO::ConsoleHandler {

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "../TempFolder.h"
 #include "app/CEnv.h"
 #include "app/CGameStatus.h"
 #include "app/MyApplication.h"
@@ -36,21 +37,7 @@ namespace {
 using Key = engine::EventKeyboard::KeyCode;
 using services::DbValue;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvik-console-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using gametest::TempFolder;
 
 // The console over a signed-in player whose record lives in a data folder of its own.
 class CheatConsole : public uitest::UiTest {
