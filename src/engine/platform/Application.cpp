@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -133,6 +137,12 @@ int Application::run() {
 }
 
 bool Application::launch() {
+#if defined(__GLIBC__)
+    // Pictures, glyph pages and sounds come and go with the screens. Blocks of this size and above are
+    // mapped on their own and given back to the system when freed; left to the allocator's own moving
+    // limit, they would be carved from the heap, whose holes stay resident and grow trip after trip.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     initGLContextAttrs();
     std::string error;
     if (!GLView::initVideo(error) || SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
