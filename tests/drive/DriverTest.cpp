@@ -9,6 +9,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/GLView.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -111,6 +113,12 @@ public:
         if (auto* map = engine::TMXTiledMap::create(mapFile)) {
             mapHolder->addChild(map, 0, "tmx");
         }
+        // A picture that an update draws into, as the tutorial's callout stamps its line: a blue square.
+        if (auto* picture = engine::RenderTexture::create(80, 80)) {
+            picture->setPosition(Vec2(1000, 420));
+            scene->addChild(picture, 1, "Stamped");
+            picture->scheduleOnce([picture](float) { stampBlue(picture); }, 0.0f, "stamp");
+        }
         engine::Director::getInstance()->runWithScene(scene);
         return true;
     }
@@ -118,6 +126,16 @@ public:
     void applicationWillEnterForeground() override { notes.push_back("foreground"); }
 
 private:
+    static void stampBlue(engine::RenderTexture* picture) {
+        engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+        if (renderer == nullptr) {
+            return;
+        }
+        auto* square = engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 80, 80);
+        picture->begin(*renderer);
+        square->visit(*renderer, engine::Mat4::IDENTITY, 0);
+        picture->end(*renderer);
+    }
     Button* addButton(engine::Node* parent, const std::string& name, Vec2 at, std::function<void()> click) {
         Button* button = Button::create();
         button->ignoreContentAdaptWithSize(false);
@@ -317,7 +335,7 @@ TEST_F(DriverTest, TouchesHoldByIdAndBackgroundLetsGo) {
 
 TEST_F(DriverTest, ShotWritesTheDrawnWindowAsPng) {
     const std::string file = ::testing::TempDir() + "drive_shot_" + std::to_string(getpid()) + ".png";
-    const Outcome run = drive("shot " + file + "\n");
+    const Outcome run = drive("run 0.1\nshot " + file + "\n");
     ASSERT_EQ(run.code, 0) << run.err;
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(file));
@@ -330,6 +348,8 @@ TEST_F(DriverTest, ShotWritesTheDrawnWindowAsPng) {
     };
     EXPECT_EQ(pixel(100, 180), (std::vector<int>{255, 0, 0, 255})); // the red half
     EXPECT_EQ(pixel(400, 20), (std::vector<int>{0, 0, 0, 255}));    // cleared, beside every widget
+    // Stamped by an update on a frame that was not drawn.
+    EXPECT_EQ(pixel(520, 130), (std::vector<int>{0, 0, 255, 255}));
 }
 
 TEST_F(DriverTest, MapShotDrawsTheWholeMapAtItsScaleWhateverTheCamera) {

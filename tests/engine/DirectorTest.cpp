@@ -141,7 +141,7 @@ TEST_F(DirectorTest, FrameTimeCloseToTheIntervalIsTheInterval) {
     EXPECT_FLOAT_EQ(director()->getDeltaTime(), interval);
 }
 
-TEST_F(DirectorTest, FramesDrawThroughTheRendererOnlyWhenOneIsSet) {
+TEST_F(DirectorTest, FramesDrawThroughTheRendererOnlyWhenOneIsSetAndDrawingIsOn) {
     Scene* scene = runScene();
     auto* layer = LayerColor::create(Color4B(10, 20, 30, 128), 100, 50);
     layer->setPosition(5, 7);
@@ -151,6 +151,11 @@ TEST_F(DirectorTest, FramesDrawThroughTheRendererOnlyWhenOneIsSet) {
     RecordingRenderer renderer;
     director()->setRenderer(&renderer);
     frames(1);
+    // Frames that do not draw leave the renderer reachable for pictures drawn between frames.
+    director()->setFrameDrawing(false);
+    frames(1);
+    EXPECT_EQ(director()->getRenderer(), &renderer);
+    director()->setFrameDrawing(true);
     director()->setRenderer(nullptr);
     frames(1);
 

@@ -282,8 +282,10 @@ int Driver::runSteps(const std::vector<ScriptStep>& steps, const DriveRequest& r
             return kExitUnusable;
         }
         _renderer = director()->getRenderer();
+        // Offscreen, frames draw only when a step asks; the renderer stays with the director, so
+        // that the game's own pictures (a callout's line stamped from an update) are drawn as in play.
         if (!_window) {
-            director()->setRenderer(nullptr);
+            director()->setFrameDrawing(false);
         }
         _watch->followConsole();
         if (!request.screen.empty() && !_host.openScreen(request.screen, error)) {
@@ -369,7 +371,7 @@ double Driver::timedFrame(bool draw) {
     engine::GLView* view = app->getGLView();
     const bool drawn = draw && !_window && _renderer != nullptr && view != nullptr;
     if (drawn) {
-        director()->setRenderer(_renderer);
+        director()->setFrameDrawing(true);
     }
     const auto start = std::chrono::steady_clock::now();
     director()->mainLoop(float(director()->getAnimationInterval()));
@@ -379,7 +381,7 @@ double Driver::timedFrame(bool draw) {
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (drawn) {
-        director()->setRenderer(nullptr);
+        director()->setFrameDrawing(false);
     }
     _host.settle();
     if (_window && view != nullptr) {

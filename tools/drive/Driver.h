@@ -34,8 +34,9 @@ struct DriveRequest {
 // Driver runs a script against the game that a host starts, on a virtual clock: every frame is exactly
 // one animation interval, and frames run only when a step asks for them, as fast as they can be made.
 // Input goes in through the application's own input path, in design units with y up, and every input
-// step runs one frame after it so that its effect can be checked at once. Nothing is drawn except for a
-// shot, unless the run shows a window. A failed step, an error line, a missing resource or a stop of the
+// step runs one frame after it so that its effect can be checked at once. The scene is drawn only for a
+// shot, unless the run shows a window; what the game draws into pictures of its own between frames is
+// drawn as in play. A failed step, an error line, a missing resource or a stop of the
 // game ends the run: the error stream gets the script's name, the line and why.
 class Driver : private MonkeyHands {
 public:

@@ -173,7 +173,7 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::drawFrame() {
-    if (_renderer == nullptr || _runningScene == nullptr) {
+    if (!_frameDrawing || _renderer == nullptr || _runningScene == nullptr) {
         return;
     }
     _renderer->beginFrame();
@@ -217,6 +217,7 @@ void Director::reset() {
     _totalFrames = 0;
     _deltaTime = 0.0f;
     _paused = false;
+    _frameDrawing = true;
 }
 
 } // namespace engine

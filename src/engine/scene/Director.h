@@ -17,14 +17,13 @@ namespace engine {
 class Renderer;
 class Scene;
 
-// Director runs the game one frame at a time: mainLoop(dt) steps actions, updates and timers,
-// then switches scenes if one was asked for, draws the running scene through the renderer (when
-// one is set) and drains the autorelease pool. The game counts frames, so a frame time close to the
-// animation interval is taken as exactly the interval. A scene change asked for during a frame
-// waits for that frame's tick to finish; the old scene exits before the new one enters, and the new
-// one is already the running scene while it enters. A later request in the same frame supersedes
-// an earlier one. A scene that is already running when it takes over (a transition entered it to
-// show it) is not entered again.
+// Director runs the game one frame at a time: mainLoop(dt) steps actions, updates and timers, then switches
+// scenes if one was asked for, draws the running scene through the renderer (when one is set and frame
+// drawing is on) and drains the autorelease pool. The game counts frames, so a frame time close to the
+// animation interval is taken as exactly the interval. A scene change asked for during a frame waits for that
+// frame's tick to finish; the old scene exits before the new one enters, and the new one is already the
+// running scene while it enters. A later request in the same frame supersedes an earlier one. A scene that is
+// already running when it takes over (a transition entered it to show it) is not entered again.
 class Director {
 public:
     // Called by end() with its reason and exit code. It may throw (tests) or record; if it
@@ -77,9 +76,14 @@ public:
     // Null: frames run without drawing. The director does not own the renderer.
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
+    // Off: frames run without drawing the scene, while the renderer stays set for what draws into a
+    // picture of its own between frames (a render texture stamped from an update). On by default.
+    void setFrameDrawing(bool on) { _frameDrawing = on; }
+    bool isFrameDrawing() const { return _frameDrawing; }
 
     // Back to the state before the first scene: scenes exit and are released, timers, actions,
-    // listeners and touches are dropped, the frame count restarts. For runs that share a process.
+    // listeners and touches are dropped, the frame count restarts, frames draw again. For runs that
+    // share a process.
     void reset();
 
 private:
@@ -104,6 +108,7 @@ private:
     float _deltaTime = 0.0f;
     bool _paused = false;
     Renderer* _renderer = nullptr;
+    bool _frameDrawing = true;
     StopHandler _stopHandler;
     bool _stopping = false;
 };
