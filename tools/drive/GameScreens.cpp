@@ -307,7 +307,7 @@ std::vector<GameHost::Screen> makeScreens() {
         popupOverHome("LayerTutorialNavigation", {{"type", Util::Variant("desc")},
                                                   {"title_key", Util::Variant("TICKET_INFO_TITLE")},
                                                   {"desc_key", Util::Variant("TICKET_INFO_DESC")}}),
-        popupOverHome("LayerUITutorial", {{"script", Util::Variant("rect(540,300,740,420)")},
+        popupOverHome("LayerUITutorial", {{"script", Util::Variant("rect(484,202,796,318)finger(up)")},
                                           {"msg_key", Util::Variant("TICKET_INFO_DESC")},
                                           {"from_scene_type", Util::Variant(int(ENUM_SCENE_OUTGAME))}}),
     };
