@@ -74,6 +74,7 @@ void CLabelTypingEffect::typeString(engine::Label* label, float interval, const 
         if (next >= count) {
             // Unscheduling drops this callable, so what the end needs is taken out first.
             engine::Label* typed = label;
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the callable
             std::shared_ptr<std::function<void()>> end = finished;
             typed->unschedule(kScheduleKey);
             registry().erase(typed);

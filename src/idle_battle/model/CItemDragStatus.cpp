@@ -16,7 +16,7 @@ namespace {
 std::pair<int, int> slotNumbers(const std::string& name) {
     std::vector<int> numbers;
     __UsefulFunction::extractNumbersFromString(name, numbers);
-    return {numbers.size() > 0 ? numbers[0] : 0, numbers.size() > 1 ? numbers[1] : 0};
+    return {!numbers.empty() ? numbers[0] : 0, numbers.size() > 1 ? numbers[1] : 0};
 }
 
 bool isItemGrid(int type) {

@@ -52,7 +52,7 @@ const std::string& CStringTable::getString(enTableType type, const std::string& 
     return cache.emplace(key, convertLineBreaks(found->second.asString())).first->second;
 }
 
-void CStringTable::getUnicodeValue(enTableType, std::string, int*, int& out) {
+void CStringTable::getUnicodeValue(enTableType, const std::string&, int*, int& out) {
     out = 0;
 }
 

@@ -33,7 +33,7 @@ public:
     const std::string& getString(enTableType type, const std::string& key);
 
     // The table holds no code-point data: both answer 0.
-    void getUnicodeValue(enTableType type, std::string key, int* values, int& out);
+    void getUnicodeValue(enTableType type, const std::string& key, int* values, int& out);
     int getUnicodeValue(const char* text, int* values, int& out);
     // The language is fixed: deliberately empty.
     void setLanguageType(enLanguageType) {}

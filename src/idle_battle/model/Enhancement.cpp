@@ -33,7 +33,8 @@ void Enhancement::setCurrentStepValue(enCharacterType type) {
     const bool common = type == CHARACTER_TYPE_COMMON;
     if (common) {
         if (entry->enhancementType == kCommonTypeA || entry->enhancementType == kCommonTypeB) {
-            factor = static_cast<float>(entry->step / 100 + 1) * entry->valuePerStep;
+            const int hundreds = entry->step / 100; // whole hundreds of steps
+            factor = static_cast<float>(hundreds + 1) * entry->valuePerStep;
         } else if (entry->enhancementType != kCommonTypeFlat) {
             GameStop::Stop("Enhancement: the common tab has no row type " +
                            std::to_string(entry->enhancementType));

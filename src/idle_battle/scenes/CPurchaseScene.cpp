@@ -340,9 +340,8 @@ void CPurchaseScene::procMenu(const std::string& name) {
 void CPurchaseScene::procCallbackFromPopupScene() {
     PopupSceneResult* result = _gameStatus != nullptr ? _gameStatus->_popupSceneResult.get() : nullptr;
     if (result != nullptr && result->sceneName.find("message_box") != std::string::npos) {
-        if (result->questionKey.find(kQuestionKey) == std::string::npos) {
-            unlockAllMenus();
-        } else if (_gameStatus->_popupResultCode == CMessageBoxScene::ANSWER_YES) {
+        if (result->questionKey.find(kQuestionKey) != std::string::npos &&
+            _gameStatus->_popupResultCode == CMessageBoxScene::ANSWER_YES) {
             lockAllMenus();
             if (_currentStore == STORE_TYPE_GOLD) {
                 // Nothing is bought; the store is the player's again once the step has run.

@@ -18,7 +18,7 @@ constexpr const char* kRecordName = "inventory_menu_scene";
 
 // Where each button sits around the centre of the round node "circle".
 struct TabPlace {
-    const char* name;
+    const char* name = nullptr;
     engine::Vec2 offset;
 };
 const std::array<TabPlace, 6> kTabPlaces = {{

@@ -20,7 +20,8 @@ CGPGBridge* bridge() {
     return CSingletonBase<CGPGBridge>::getInstance();
 }
 
-void reportLeaderboardScreen(services::Future<services::Done> shown, const std::weak_ptr<bool>& alive) {
+void reportLeaderboardScreen(const services::Future<services::Done>& shown,
+                             const std::weak_ptr<bool>& alive) {
     shown.onComplete([alive](const services::Future<services::Done>& result) {
         if (!alive.expired()) {
             bridge()->setLeaderBoardStatus(result.succeeded() ? GPG_LEADER_BOARD_STATUS_SHOW_SUCCESS
@@ -163,13 +164,13 @@ void CBaseGPGScene::gpgDeleteGame() {
         });
 }
 
-void CBaseGPGScene::gpgSubmitScore(std::string leaderboardId, long score) {
+void CBaseGPGScene::gpgSubmitScore(const std::string& leaderboardId, long score) {
     if (_gameServices != nullptr) {
         _gameServices->submitScore(leaderboardId, static_cast<std::int64_t>(score));
     }
 }
 
-void CBaseGPGScene::gpgShowLeaderBoard(std::string leaderboardId) {
+void CBaseGPGScene::gpgShowLeaderBoard(const std::string& leaderboardId) {
     if (_gameServices == nullptr) {
         return;
     }

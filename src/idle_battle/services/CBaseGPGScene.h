@@ -54,8 +54,8 @@ public:
     // The device's games service has no picker of saved games, so there is nothing to show:
     // deliberately empty.
     void gpgManageSavedGame() {}
-    void gpgSubmitScore(std::string leaderboardId, long score);
-    void gpgShowLeaderBoard(std::string leaderboardId);
+    void gpgSubmitScore(const std::string& leaderboardId, long score);
+    void gpgShowLeaderBoard(const std::string& leaderboardId);
     void gpgShowLeaderBoardAll();
 
     const nlohmann::json& getSavedData() const { return _savedData; }
