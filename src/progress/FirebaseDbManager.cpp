@@ -413,7 +413,7 @@ std::string FirebaseDbManager::getServerTimeStampAsString() const {
     return __UsefulFunction::getCurrentTimeString(true);
 }
 
-void FirebaseDbManager::setDataForWin32(std::string path, services::DbValue value) {
+void FirebaseDbManager::setDataForWin32(std::string path, const services::DbValue& value) {
     if (!isAbsolute(path)) {
         GameStop::Stop("FirebaseDbManager: a path must begin with \"/\": " + path);
         return;

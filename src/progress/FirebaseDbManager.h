@@ -98,7 +98,7 @@ public:
     std::string getServerTimeStampAsString() const;
 
     // Desktop stand-ins that the game does not call.
-    void setDataForWin32(std::string path, services::DbValue value);
+    void setDataForWin32(std::string path, const services::DbValue& value);
     // Nothing to fake on this platform: deliberately empty.
     void setFakeFullQueryOkForWin32() {}
     int updateLogin() { return 2; }

@@ -87,7 +87,7 @@ void LayerBaseGpgService::initGPG() {
     }
 }
 
-void LayerBaseGpgService::gpgSubmitScore(std::string leaderboardId, long value) {
+void LayerBaseGpgService::gpgSubmitScore(const std::string& leaderboardId, long value) {
     GPG_NOTICE("leaderBoard(%s) value(%d)", leaderboardId.c_str(), static_cast<int>(value));
     CUserManager* users = CSingletonBase<CEnv>::getInstance()->getUserManager();
     if (users != nullptr && users->isMasterAccount()) {
@@ -100,7 +100,7 @@ void LayerBaseGpgService::gpgSubmitScore(std::string leaderboardId, long value) 
 
 namespace {
 
-void reportLeaderboardScreen(services::Future<services::Done> shown) {
+void reportLeaderboardScreen(const services::Future<services::Done>& shown) {
     shown.onComplete([](const services::Future<services::Done>& result) {
         bridge()->setLeaderBoardStatus(result.succeeded() ? GPG_LEADER_BOARD_STATUS_SHOW_SUCCESS
                                                           : GPG_LEADER_BOARD_STATUS_SHOW_FAIL);
@@ -118,7 +118,7 @@ void LayerBaseGpgService::gpgShowLeaderBoardAll() {
     reportLeaderboardScreen(_gameServices->showAllLeaderboards());
 }
 
-void LayerBaseGpgService::gpgShowLeaderBoard(std::string leaderboardId) {
+void LayerBaseGpgService::gpgShowLeaderBoard(const std::string& leaderboardId) {
     if (_gameServices == nullptr) {
         bridge()->setLeaderBoardStatus(GPG_LEADER_BOARD_STATUS_SHOW_FAIL);
         return;

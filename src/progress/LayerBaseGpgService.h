@@ -24,9 +24,9 @@ public:
     void checkNeedToInitGpg();
     void initGPG();
     // Master accounts submit nothing; no result is awaited.
-    void gpgSubmitScore(std::string leaderboardId, long value);
+    void gpgSubmitScore(const std::string& leaderboardId, long value);
     void gpgShowLeaderBoardAll();
-    void gpgShowLeaderBoard(std::string leaderboardId);
+    void gpgShowLeaderBoard(const std::string& leaderboardId);
     // The forwarded sign-in callback; without a service it stops the game.
     void updateConnectionStatus();
     void gpgLogin();

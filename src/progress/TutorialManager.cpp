@@ -237,6 +237,7 @@ void TutorialManager::ProcessTutorial() {
     _currentFunctionArgument = step->FuncArg2;
     std::vector<std::string> arguments;
     Util::Array<Util::String> pieces = step->FuncArg2.Tokenize(Util::String(","));
+    arguments.reserve(pieces.Size());
     for (int i = 0; i < pieces.Size(); ++i) {
         arguments.push_back(pieces[i].AsStdString());
     }

@@ -408,7 +408,7 @@ void LayerUITutorial::OnEnter() {
     }
 }
 
-void LayerUITutorial::ShowUserInputUi(std::string msgKey) {
+void LayerUITutorial::ShowUserInputUi(const std::string& msgKey) {
     if (m_UiNode != nullptr) {
         m_UiNode->setVisible(true);
     }

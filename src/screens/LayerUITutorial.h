@@ -71,7 +71,7 @@ public:
     void OnAniEnded(const std::string& name) override;
 
     void ParseScript(std::string& script);
-    void ShowUserInputUi(std::string msgKey);
+    void ShowUserInputUi(const std::string& msgKey);
     void OnUserTouch();
     // Every frame of a double-tap step.
     void UpdateLastTouchTime(float dt);
