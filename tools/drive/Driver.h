@@ -65,7 +65,7 @@ private:
     bool checkScript(const std::vector<ScriptStep>& steps, const std::string& name);
     int runSteps(const std::vector<ScriptStep>& steps, const DriveRequest& request);
     void handOver();
-    void fail(const std::string& why) const;
+    [[noreturn]] void fail(const std::string& why) const;
 
     void frame();
     // Runs one frame, drawn and shown as the game's own loop does when draw is set, and returns the

@@ -74,7 +74,7 @@ Util::Array<int> intArray(std::initializer_list<int> values) {
 }
 
 // Shows a registered layer over home with the given arguments and lets its opening clip run.
-GameHost::Screen popupOverHome(const std::string& name, Arguments arguments = {}) {
+GameHost::Screen popupOverHome(const std::string& name, const Arguments& arguments = {}) {
     return {name, [name, arguments](GameHost& host, std::string& error) {
                 if (!host.reachHome(error)) {
                     return false;
@@ -106,7 +106,7 @@ GameHost::Screen popupOverStage(const std::string& name, LayerZOrderPriority pri
 }
 
 // Opens a screen from home by the given call, as the game's own code opens it, and lets it settle.
-GameHost::Screen overHome(const std::string& name, std::function<bool(std::string&)> show) {
+GameHost::Screen overHome(const std::string& name, const std::function<bool(std::string&)>& show) {
     return {name, [show](GameHost& host, std::string& error) {
                 if (!host.reachHome(error) || !show(error)) {
                     return false;
@@ -173,7 +173,7 @@ bool showWaitingNetworkResponse(std::string& error) {
 bool tapWidget(engine::Node* root, const std::string& name);
 
 // The driver's widget showcase over home; then each named node is tapped in turn, as a player would.
-GameHost::Screen widgetShowcase(const std::string& name, std::vector<std::string> taps) {
+GameHost::Screen widgetShowcase(const std::string& name, const std::vector<std::string>& taps) {
     return overHome(name, [taps](std::string& error) {
         SceneBase* scene = MyApplication::GetCurrentScene();
         WidgetShowcase* showcase = WidgetShowcase::create();

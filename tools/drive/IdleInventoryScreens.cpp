@@ -113,7 +113,7 @@ void reveal(CBaseScene* pane) {
 // pane and item info up), then what the entry opens in it.
 using PaneStep = std::function<bool(GameDetails& details, std::string& error)>;
 
-GameHost::Screen inventoryEntry(const std::string& name, PaneStep step) {
+GameHost::Screen inventoryEntry(const std::string& name, const PaneStep& step) {
     return {name, [step](GameHost& host, std::string& error) {
                 if (!openPanes(host, error)) {
                     return false;

@@ -172,7 +172,7 @@ CBasePopupScene* seededOfflineReward() {
 // leads back to the hub.
 using HubPaneOpener = std::function<void(CGamePlayScene& hub, GameDetails& details)>;
 
-GameHost::Screen hubPane(const std::string& name, HubPaneOpener opener) {
+GameHost::Screen hubPane(const std::string& name, const HubPaneOpener& opener) {
     return {name, [opener](GameHost& host, std::string& error) {
                 if (!openIdleHub(host, error)) {
                     return false;
@@ -421,8 +421,8 @@ const std::vector<GameHost::Screen>& idleScreens() {
 }
 
 GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::string& sceneName,
-                                       CBasePopupScene::PopupFactory factory, int zOrder,
-                                       IdlePopupReady ready) {
+                                       const CBasePopupScene::PopupFactory& factory, int zOrder,
+                                       const IdlePopupReady& ready) {
     return {name, [sceneName, factory, zOrder, ready](GameHost& host, std::string& error) {
                 return openShowcase(host, error) && showIdlePopup(host, runningScreen<IdleShowcase>(),
                                                                   sceneName, factory, zOrder, ready, error);
@@ -430,7 +430,8 @@ GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::strin
 }
 
 GameHost::Screen idlePopupOverHub(const std::string& name, const std::string& sceneName,
-                                  CBasePopupScene::PopupFactory factory, int zOrder, IdlePopupReady ready) {
+                                  const CBasePopupScene::PopupFactory& factory, int zOrder,
+                                  const IdlePopupReady& ready) {
     return {name, [sceneName, factory, zOrder, ready](GameHost& host, std::string& error) {
                 return openIdleHub(host, error) &&
                        showIdlePopup(host, runningHub(), sceneName, factory, zOrder, ready, error);

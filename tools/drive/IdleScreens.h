@@ -22,12 +22,12 @@ using IdlePopupReady = std::function<bool(CBasePopupScene& popup, std::string& e
 // over the driver's idle showcase, which stands in for the screen that opens it. A zOrder of -1
 // puts it two above the showcase's highest record.
 GameHost::Screen idlePopupOverShowcase(const std::string& name, const std::string& sceneName,
-                                       CBasePopupScene::PopupFactory factory, int zOrder = -1,
-                                       IdlePopupReady ready = {});
+                                       const CBasePopupScene::PopupFactory& factory, int zOrder = -1,
+                                       const IdlePopupReady& ready = {});
 // The same over the real hub, with its battle running and its state seeded, as the hub itself would
 // show it (its input taken away while the popup is open).
 GameHost::Screen idlePopupOverHub(const std::string& name, const std::string& sceneName,
-                                  CBasePopupScene::PopupFactory factory, int zOrder = -1,
-                                  IdlePopupReady ready = {});
+                                  const CBasePopupScene::PopupFactory& factory, int zOrder = -1,
+                                  const IdlePopupReady& ready = {});
 
 } // namespace drive

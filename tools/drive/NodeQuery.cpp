@@ -207,6 +207,7 @@ const engine::Node* NodeQuery::coverOf(const engine::Node* node) {
 }
 
 engine::Vec2 NodeQuery::centreOf(const engine::Node* node) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): callers pass a node they found shown
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }

@@ -55,7 +55,7 @@ std::optional<std::vector<ScriptStep>> Script::parse(std::istream& in, std::stri
             error = "line " + std::to_string(number) + ": " + text + ": a quote is not closed";
             return std::nullopt;
         }
-        if (step.words.empty() || step.words.front().rfind("#", 0) == 0) {
+        if (step.words.empty() || step.words.front().rfind('#', 0) == 0) {
             continue;
         }
         steps.push_back(std::move(step));

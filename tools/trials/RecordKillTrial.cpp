@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace {
@@ -81,12 +82,17 @@ int check(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode == "write") {
-        return write(argv[2]);
-    }
-    if (mode == "check") {
-        return check(argv[2]);
+    try {
+        const std::string mode = argc == 3 ? argv[1] : "";
+        if (mode == "write") {
+            return write(argv[2]);
+        }
+        if (mode == "check") {
+            return check(argv[2]);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvik-record-trial: %s\n", error.what());
+        return 1;
     }
     std::fprintf(stderr, "usage: orvik-record-trial write|check FOLDER\n");
     return 2;
