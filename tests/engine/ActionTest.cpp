@@ -60,9 +60,7 @@ public:
         ActionInterval::startWithTarget(target);
         _log->push_back(_label + " start");
     }
-    void update(float t) override {
-        _log->push_back(_label + " " + std::to_string(static_cast<int>(t * 100 + 0.5f)));
-    }
+    void update(float t) override { _log->push_back(_label + " " + std::to_string(std::lround(t * 100))); }
 
 private:
     std::string _label;

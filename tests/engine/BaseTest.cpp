@@ -25,7 +25,7 @@ TEST(Base, RectContainsItsEdgesAndNothingBeyond) {
     const Rect r(10, 20, 30, 40);
     struct Case {
         Vec2 p;
-        bool inside;
+        bool inside = false;
     } cases[] = {{{10, 20}, true},     {{40, 60}, true},      {{10, 60}, true},      {{25, 40}, true},
                  {{9.99f, 30}, false}, {{40.01f, 30}, false}, {{20, 60.01f}, false}, {{20, 19.9f}, false}};
     for (const Case& c : cases) {

@@ -6,8 +6,6 @@
 namespace services {
 namespace {
 
-using testing::pumpUntil;
-
 // Writes down what the service reports, one word per call.
 class Transcript : public AdListener {
 public:

@@ -231,6 +231,7 @@ TEST_F(DatabaseTest, ListenersHearTheirValueAndEachChangeOfIt) {
 TEST_F(DatabaseTest, PushedNamesAreUniqueAndRiseWithoutWriting) {
     auto db = openDatabase();
     std::vector<std::string> keys;
+    keys.reserve(2000);
     for (int i = 0; i < 2000; ++i) {
         keys.push_back(db->push("/log"));
     }
@@ -274,7 +275,7 @@ TEST_F(DatabaseTest, AnUnreadableFileIsRefusedAndLeftAlone) {
     const std::vector<std::pair<const char*, std::function<std::string()>>> cases = {
         {"not a database", [] { return std::string(3000, 'x'); }},
         {"torn header",
-         [] { return std::string("SQLite format 3\0garbage", 24) + std::string(2000, '\x01'); }},
+         [] { return std::string("SQLite format 3\0garbage", 23) + std::string(2000, '\x01'); }},
         {"damaged page", [&] { return damagedRecordFile(path); }},
         {"someone else's database", [&] { return foreignSqliteFile(path); }},
     };

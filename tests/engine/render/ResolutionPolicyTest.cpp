@@ -11,7 +11,7 @@ using engine::ViewLayout;
 namespace {
 
 struct PolicyCase {
-    ResolutionPolicy policy;
+    ResolutionPolicy policy{};
     Size frame;
     Size design;   // after the policy
     Rect viewport; // window points

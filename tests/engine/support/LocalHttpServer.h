@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,8 +41,10 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
-        ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_listener, 16);
+        if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(_listener, 16) != 0) {
+            throw std::runtime_error("the local server cannot listen on a loopback port");
+        }
         socklen_t length = sizeof address;
         ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);

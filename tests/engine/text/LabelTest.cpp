@@ -133,6 +133,8 @@ TEST(Label, AlignsWithinItsDimensions) {
 
 TEST(Label, SurvivesTextCutInTheMiddleOfACharacter) {
     Label* whole = label("AB");
+    // Literals are split where a hex escape would run into the next letter.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     const std::string cases[] = {"AB\xED\x95",
                                  "A\xFF"
                                  "B",

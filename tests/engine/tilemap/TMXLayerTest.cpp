@@ -27,7 +27,7 @@ struct MapFiles {
 
     std::string write(int columns, int rows, std::vector<uint32_t> gids = {}) {
         if (gids.empty()) {
-            gids.assign(size_t(columns * rows), 1);
+            gids.assign(size_t(columns) * size_t(rows), 1);
         }
         std::ostringstream csv;
         for (size_t i = 0; i < gids.size(); ++i) {
@@ -63,7 +63,7 @@ TEST(TMXLayer, OnlyTheCellsOnScreenAreSent) {
 
     struct Case {
         Vec2 position;
-        float scale;
+        float scale = 1.0f;
     } cases[] = {{{0, 0}, 1.0f}, {{-300.5f, -123.25f}, 1.0f}, {{-700, -200}, 2.5f}, {{10, 10}, 0.25f}};
     for (const Case& c : cases) {
         map->setPosition(c.position);

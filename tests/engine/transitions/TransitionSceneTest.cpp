@@ -174,8 +174,10 @@ TEST(TransitionDrawing, EveryKindLooksItsOwnWay) {
     auto marked = [](const Color4B& colour, const Color4B& mark, bool markBottomLeft) {
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(colour, W, H));
-        LayerColor* corner = LayerColor::create(mark, W / 3, H / 3);
-        corner->setPosition(markBottomLeft ? Vec2(0, 0) : Vec2(W - W / 3, H - H / 3));
+        const int markW = W / 3; // whole pixels
+        const int markH = H / 3;
+        LayerColor* corner = LayerColor::create(mark, markW, markH);
+        corner->setPosition(markBottomLeft ? Vec2(0, 0) : Vec2(W - markW, H - markH));
         scene->addChild(corner);
         return scene;
     };

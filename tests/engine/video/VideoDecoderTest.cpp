@@ -87,7 +87,7 @@ TEST(VideoDecoderErrorTest, MissingOrBrokenFilesFailNamingTheFile) {
     enginetest::TempDir dir;
     const std::string broken = dir.write("broken.mp4", std::string("\0\0\0\x18"
                                                                    "ftypmp42 this is no video",
-                                                                   30));
+                                                                   29));
     for (const std::string& path : {dir.path() + "absent.mp4", broken}) {
         VideoDecoder video;
         EXPECT_FALSE(video.open(path));

@@ -89,7 +89,7 @@ TEST(Matrix33Euler, FromEulerIsTheProductInTheNamedOrder) {
 TEST(Matrix33AxisAngle, RoundTripsOrdinaryHalfAndZeroTurns) {
     struct Case {
         float3 axis;
-        float angle;
+        float angle = 0.0f;
     };
     const float s = 1.0f / std::sqrt(3.0f);
     const Case cases[] = {

@@ -65,7 +65,7 @@ TEST(Variant, SharedObjectsAreSharedNotCopied) {
     auto object = Core::RefCount::Create();
     {
         Variant a(object);
-        Variant b(a);
+        Variant b(a); // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tested
         EXPECT_EQ(b.GetObject(), object);
         EXPECT_EQ(object.use_count(), 3);
     }

@@ -37,7 +37,7 @@ std::shared_ptr<DataItemList> items(std::initializer_list<int> indexes) {
 struct Sets {
     std::shared_ptr<DataItemSetList> list = DataItemSetList::Create();
     Sets& add(int key, std::shared_ptr<DataItemSet> set) {
-        list->List.Add(key, std::move(set));
+        list->List.Add(key, set);
         return *this;
     }
     DataItemSetList& install() {

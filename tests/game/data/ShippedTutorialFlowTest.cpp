@@ -217,7 +217,7 @@ TEST_F(ShippedTutorialFlow, EveryStepCanBeCarriedOutAndEnded) {
                 // The video and its title, then each subtitle's time and text, in the order they show.
                 EXPECT_TRUE(args.size() >= 4 && args.size() % 2 == 0)
                     << where << ": " << step.FuncArg2.AsStdString();
-                const std::string video = args[0];
+                const std::string& video = args[0];
                 const std::string stem = video.substr(0, video.rfind(".mp4"));
                 for (const std::string& file : {video, stem + "_begin.png", stem + "_end.png"}) {
                     EXPECT_TRUE(files->isFileExist(file)) << where << ": no " << file;

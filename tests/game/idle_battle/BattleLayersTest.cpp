@@ -14,6 +14,7 @@
 #include "idle_battle/screens/CTextPopupScene.h"
 #include "ui/CsbPlayer.h"
 
+#include <cmath>
 #include <set>
 
 using idletest::IdleSceneTest;
@@ -37,7 +38,7 @@ protected:
     }
 
     static GameDetails& details() { return *CEnv::getInstance()->getGameStatus()->_gameDetails; }
-    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     idletest::RecordingScene* hub = nullptr;
 };

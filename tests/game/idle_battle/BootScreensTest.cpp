@@ -13,6 +13,7 @@
 #include "idle_battle/scenes/CPrologueScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ protected:
     }
 
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
-    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     template <typename T> static T* shown() {
         engine::Scene* running = director()->getRunningScene();
