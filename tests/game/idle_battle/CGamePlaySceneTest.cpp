@@ -280,7 +280,7 @@ TEST_F(CGamePlaySceneTest, TheHubsNodesHideBeforeAnyStageLevelWasShown) {
 
 TEST_F(CGamePlaySceneTest, OfflineRewardsGrowWithThePeriodsUpTo288) {
     struct Case {
-        int periods;
+        int periods = 0;
         CGamePlayScene::OfflineReward reward;
     };
     for (const Case& c : {Case{5, {500, 1, 30, 5, 0}}, Case{288, {28800, 96, 1728, 288, 48}},

@@ -38,7 +38,7 @@ public:
 TEST(CGestureCheckerTest, RecognisesEachDirection) {
     struct Case {
         engine::Vec2 from, to;
-        enGestureType type;
+        enGestureType type{};
     };
     // The engine's y axis points up, so a finger going down the screen lowers y.
     const Case cases[] = {

@@ -18,6 +18,7 @@
 #include "services/settings/Settings.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -96,7 +97,7 @@ protected:
     }
     // Frames, with the games service's answers delivered between them.
     void step(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 60.0f)); ++frame) {
             games->waitUntilIdle();
             queue.runFrame();
             frames(1);
@@ -247,10 +248,10 @@ TEST_F(IntroSceneTest, TheGuestRecordGoesStraightOnOrClosesTheGameToSignIn) {
 
 TEST_F(IntroSceneTest, ASavedGameThatFailsIsToldAndClosesTheGame) {
     struct Case {
-        const char* operation;
+        const char* operation = nullptr;
         services::Fault fault;
-        GpgSavedGamesStatus status;
-        const char* text;
+        GpgSavedGamesStatus status{};
+        const char* text = nullptr;
     };
     // The service fails the read or the write; an update request has no fault of its own, so it is set
     // while the saved game is still being opened.

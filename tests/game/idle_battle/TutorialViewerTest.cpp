@@ -8,6 +8,8 @@
 #include "idle_battle/screens/CTutorialScene.h"
 #include "idle_battle/screens/PaneSupport.h"
 
+#include <cmath>
+
 using idletest::IdleSceneTest;
 
 namespace {
@@ -34,7 +36,7 @@ protected:
         frames(3);
         return viewer;
     }
-    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     static void tapAt(const engine::Vec2& at) {
         touch(1, at);
         release(1, at);

@@ -8,6 +8,7 @@
 #include "idle_battle/scenes/CVideoPlayerScene.h"
 #include "screens/CVideoPlayer.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -50,7 +51,7 @@ protected:
         hadDataHome ? ::setenv("XDG_DATA_HOME", keptDataHome.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
         IdleSceneTest::TearDown();
     }
-    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     bool shows(const std::string& menu) const { return screen->getMenu(menu)->isVisible(); }
     std::string label(const std::string& name) const { return screen->getLabel(name)->getString(); }
     void startPlaying() {

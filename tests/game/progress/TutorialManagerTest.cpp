@@ -195,8 +195,8 @@ TEST_F(TutorialManagerTest, InputEndAdvancesOnlyADialogAndStepEndsOnlyAFunction)
 TEST_F(TutorialManagerTest, AWaitedTriggerAdvancesItsStepAndStillReachesTheScreens) {
     install({Flow{10, 3, "", -1, {{0, "WAIT_TRIGGER", "item,3"}, {0, "SHOW_STAGE_LIST"}}}});
     engine()->CheckTutorial(TUTORIAL_START_TYPE_STAGE_LIST, "", false);
-    for (auto message : {common("TRIGGER", {"item"}), common("TRIGGER", {"item", "2"}),
-                         common("TRIGGER", {"clear_point"}), common("TRIGGER")}) {
+    for (const auto& message : {common("TRIGGER", {"item"}), common("TRIGGER", {"item", "2"}),
+                                common("TRIGGER", {"clear_point"}), common("TRIGGER")}) {
         EXPECT_FALSE(engine()->HandleMsg(message));
         EXPECT_EQ(script(), "WAIT_TRIGGER");
     }
