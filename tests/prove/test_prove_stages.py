@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "prove"))
 import prove_stages  # noqa: E402
-import route  # noqa: E402
+import stages  # noqa: E402
 
 MAPS = {
     # key: (difficulty, ground row, objects beyond the start and the flag)
@@ -29,7 +29,7 @@ class SampleTest(unittest.TestCase):
                 out.write(f"tileset t.tiles\nground\n~~~~~~\n{ground}\n~~~~~~\nend\n"
                           f"start_point 1,1\nclear_point 4,1\n{objects}")
             row = {"map": key, "difficulty": str(difficulty), "timeLimit": "60", "title": key}
-            self.stages[key] = route.Stage(key, row, self.folder.name)
+            self.stages[key] = stages.Stage(key, row, self.folder.name)
 
     def tearDown(self):
         self.folder.cleanup()
@@ -59,9 +59,24 @@ class HoldRuleTest(unittest.TestCase):
                     (1, 0, 1, False), (1, 0, 2, False), (1, 0, 3, True), (1, 1, 1, True),
                     (1, 3, 2, True), (2, 0, 1, True), (2, 2, 2, True)]:
                 row = {"map": "m", "chapterNo": str(chapter), "difficulty": str(difficulty), "stageNo": str(number)}
-                stage = route.Stage("m", row, folder)
+                stage = stages.Stage("m", row, folder)
                 with self.subTest(chapter=chapter, difficulty=difficulty, number=number):
                     self.assertEqual(prove_stages.must_resist_holding(stage), resists)
+
+
+class FailureTest(unittest.TestCase):
+    def test_names_the_route_line(self):
+        route = os.path.join(prove_stages.ROOT, "tests", "routes", "aa010004.route")
+        stderr = ("TeapotNativeActivity: Created\n"
+                  f"/tmp/prove-x/route.drive:2: route {route}: {route}:7: at 8,3.5 up: the stage is over "
+                  "with the player at 897.0 345.3\n")
+        self.assertEqual(prove_stages.failure(stderr),
+                         "tests/routes/aa010004.route:7: at 8,3.5 up: the stage is over with the player at "
+                         "897.0 345.3")
+        # Outside the route the step of the proof's own script is named.
+        self.assertEqual(prove_stages.failure("/tmp/p/route.drive:5: wait csb_btn_next_stage 10: too late"),
+                         "5: wait csb_btn_next_stage 10: too late")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Proves the shipped stages winnable: follows each stage's stored route through the real game (the
-driver) and demands three stars, then checks the star goals against the stages' items and that,
-beyond the game's first two stages (1-1 and 1-2 of the easy difficulty), holding one direction from the
-start clears nothing.
+driver's step route, which holds it to a player's limits) and demands three stars, then checks the
+star goals against the stages' items and that, beyond the game's first two stages (1-1 and 1-2 of the
+easy difficulty), holding one direction from the start clears nothing.
 A tutorial stage has no stars: its route must instead finish the stage's tutorial, which is then
 stored as completed. Prints "N of M proven" and exits 1 when any stage is not.
 
@@ -22,22 +22,34 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import route as routes  # noqa: E402
+import stages as table  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 STATE = re.compile(r"^(entering|playing|over|cleared) at (\S+) (\S+) time (\S+) gems (\d+) score (\d+)$")
-DIRECTIONS = sorted(routes.COMPASS.values())
+# The route step's failure: "route FILE: FILE:LINE: the step: why".
+ROUTE_FAILURE = re.compile(r"^\d+: route (.+?): (.*)$")
+# The eight compass directions the hold check holds the stick in, in degrees.
+DIRECTIONS = list(range(0, 360, 45))
 # Slack over a proving run: a player may take half as long again as the route does.
 PACE_SLACK = 1.5
 
 
-def run_driver(drive, stage, script, keep=None, name=None):
-    """Runs one script on a stage in a fresh data folder; (exit code, stage lines, error, the lines it
-    printed)."""
+def shown(path):
+    """A path as a person reads it: from the project's folder when it lies there."""
+    relative = os.path.relpath(path, ROOT)
+    return path if relative.startswith("..") else relative
+
+
+def run_driver(drive, stage, script, files=(), keep=None, name=None):
+    """Runs one script on a stage in a fresh data folder, with files (name, text) written beside it;
+    (exit code, stage lines, error, the lines it printed)."""
     with tempfile.TemporaryDirectory(prefix="prove-") as data:
         path = os.path.join(data, "route.drive")
         with open(path, "w", encoding="utf-8") as out:
             out.write(script)
+        for file_name, text in files:
+            with open(os.path.join(data, file_name), "w", encoding="utf-8") as out:
+                out.write(text)
         if keep:
             shutil.copy(path, os.path.join(keep, name or stage.key + ".drive"))
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(data, "home"),
@@ -51,9 +63,23 @@ def run_driver(drive, stage, script, keep=None, name=None):
         if match:
             states.append((match.group(1), float(match.group(2)), float(match.group(3)),
                            float(match.group(4)), int(match.group(5)), int(match.group(6))))
-    error = "\n".join(line.split("route.drive:", 1)[-1] for line in done.stderr.splitlines()
-                      if "route.drive" in line)
-    return done.returncode, states, error, done.stdout.splitlines()
+    return done.returncode, states, failure(done.stderr), done.stdout.splitlines()
+
+
+def failure(stderr):
+    """Why the script failed, from the driver's error lines: a step of the route is named by the
+    route's file and line."""
+    lines = []
+    for line in stderr.splitlines():
+        if "route.drive:" not in line:
+            continue
+        line = line.split("route.drive:", 1)[1]
+        match = ROUTE_FAILURE.match(line)
+        if match:
+            route, why = match.groups()
+            line = why.replace(route, shown(route), 1)
+        lines.append(line)
+    return "\n".join(lines)
 
 
 def tutorial_done(stage, printed):
@@ -65,21 +91,30 @@ def tutorial_done(stage, printed):
     return key is not None and len(states) > key and states[key] == "1"
 
 
+def proof_script(stage, route_path):
+    """The driver script that follows the route by the driver's step route, which applies the
+    player's limits and plays the stage on to its end, then checks what the route earned: three stars
+    on the clear popup, or for a tutorial stage the tutorial stored as completed once its last page has
+    led home."""
+    limit = stage.time_limit + 10 * stage.items.get(2, 0) + 5
+    out = [f"# {stage.title} ({stage.key})", f"route {os.path.abspath(route_path)}"]
+    if stage.tutorial:
+        out += [f"wait node_play/btn_play {limit}", "record common/tutorial_state"]
+    else:
+        # The clear popup shows a star node for each star earned; the third stands for three.
+        out += ["stage", "wait-stage cleared 1", "wait csb_btn_next_stage 10", "expect-visible star_2"]
+    return "\n".join(out) + "\n"
+
+
 def prove(drive, stage, route_path, keep):
     """Follows the route; the verdict and what the run earned."""
-    try:
-        steps = routes.read_route(route_path, stage)
-    except routes.RouteError as error:
-        return {"ok": False, "why": str(error)}
-    code, states, error, printed = run_driver(drive, stage, routes.driver_script(steps, stage), keep)
+    code, states, error, printed = run_driver(drive, stage, proof_script(stage, route_path), keep=keep)
     result = {"ok": code == 0, "states": states}
     if stage.tutorial:
         done = code == 0 and tutorial_done(stage, printed)
         result["ok"] = done
         if not done:
-            last = states[-1] if states else None
-            seen = f" (last seen {last[0]} at {last[1]:.0f} {last[2]:.0f})" if last else ""
-            result["why"] = (error or "the stage's tutorial is not stored as completed") + seen
+            result["why"] = error or "the stage's tutorial is not stored as completed"
         return result
     final = next((s for s in reversed(states) if s[0] == "cleared"), None)
     if final is not None:
@@ -102,20 +137,18 @@ def must_resist_holding(stage):
     return not first_two and not stage.tutorial
 
 
+def hold_route(degrees):
+    """A route that holds the stick one way from the start of play: the thumb goes down as play
+    begins and drags toward the direction as soon as a hand on any difficulty can move again."""
+    return f"start down 1000 200\nafter 0.15 steer {degrees}\n"
+
+
 def hold_clears(drive, stage, degrees):
     """Whether holding one direction from the start of play clears the stage. The run stops as soon
     as the stage ends: an ended stage never comes back to play, so the frames after it could not
     change the verdict, and most holds end in the water within seconds."""
-    script = "\n".join([
-        "wait-stage playing 10",
-        f"frames {stage.reaction_frames() - 1}",
-        "down 0 1000 200",
-        f"move 0 {1000 + routes.STEER_REACH * math.cos(math.radians(degrees)):.1f} "
-        f"{200 + routes.STEER_REACH * math.sin(math.radians(degrees)):.1f}",
-        f"wait-stage cleared {stage.time_limit + 10 * stage.items.get(2, 0) + 2}",
-        "stage",
-    ]) + "\n"
-    _, states, _, _ = run_driver(drive, stage, script)
+    script = "route hold.route\nstage\n"
+    _, states, _, _ = run_driver(drive, stage, script, files=[("hold.route", hold_route(degrees))])
     return any(s[0] == "cleared" for s in states)
 
 
@@ -179,7 +212,7 @@ def main():
     parser.add_argument("keys", nargs="*", help="stages to prove (all that have a route by default)")
     args = parser.parse_args()
 
-    stages = routes.read_table(args.assets)
+    stages = table.read_table(args.assets)
     have = {name[:-6] for name in os.listdir(args.routes) if name.endswith(".route")}
     for key in sorted(have - set(stages)):
         print(f"{key}: a route for a stage the dungeon table does not have")

@@ -16,7 +16,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import prove_stages  # noqa: E402
-import route as routes  # noqa: E402
+import stages as table  # noqa: E402
 
 
 def main():
@@ -33,7 +33,7 @@ def main():
     args = parser.parse_args()
     if args.step <= 0 or args.last < args.first:
         parser.error("the range needs FIRST <= LAST and a STEP above 0")
-    stage = routes.read_table(args.assets).get(args.key)
+    stage = table.read_table(args.assets).get(args.key)
     if stage is None:
         parser.error(f"no stage {args.key}")
     with open(args.route, encoding="utf-8") as text:
