@@ -134,7 +134,7 @@ TEST(Label, AlignsWithinItsDimensions) {
 TEST(Label, SurvivesTextCutInTheMiddleOfACharacter) {
     Label* whole = label("AB");
     // Literals are split where a hex escape would run into the next letter.
-    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     const std::string cases[] = {"AB\xED\x95",
                                  "A\xFF"
                                  "B",
@@ -143,6 +143,7 @@ TEST(Label, SurvivesTextCutInTheMiddleOfACharacter) {
                                  "A\xC0\xAF"
                                  "B",
                                  "AB\xF0\x9F"};
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     for (const std::string& text : cases) {
         Label* cut = label(text);
         ASSERT_NE(cut, nullptr);

@@ -38,8 +38,8 @@
 #include <type_traits>
 
 TEST(ScreensHeaders, ShopNumbersKeepTheTableValues) {
-    static_assert(std::is_same_v<ShopType, int> && std::is_same_v<CostType, int>,
-                  "the shop table stores both as ints");
+    static_assert(std::is_same_v<ShopType, int>, "the shop table stores the shop type as an int");
+    static_assert(std::is_same_v<CostType, int>, "the shop table stores the cost type as an int");
     EXPECT_EQ(1, SHOP_TYPE_PAID_INGAME_ITEM);
     EXPECT_EQ(2, SHOP_TYPE_SHOP_LIST);
     EXPECT_EQ(3, SHOP_TYPE_CHAPTER_UNLOCK);
