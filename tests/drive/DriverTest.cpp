@@ -136,7 +136,8 @@ private:
         square->visit(*renderer, engine::Mat4::IDENTITY, 0);
         picture->end(*renderer);
     }
-    Button* addButton(engine::Node* parent, const std::string& name, Vec2 at, std::function<void()> click) {
+    Button* addButton(engine::Node* parent, const std::string& name, Vec2 at,
+                      const std::function<void()>& click) {
         Button* button = Button::create();
         button->ignoreContentAdaptWithSize(false);
         button->setContentSize(engine::Size(160, 80));

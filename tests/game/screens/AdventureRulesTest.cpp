@@ -22,6 +22,7 @@ std::vector<RewardItemInfo> rewards(std::initializer_list<std::pair<int, int>> e
 
 std::vector<std::pair<int, int>> pairs(const std::vector<RewardItemInfo>& list) {
     std::vector<std::pair<int, int>> out;
+    out.reserve(list.size());
     for (const auto& info : list) {
         out.emplace_back(info.itemIndex, info.amount);
     }

@@ -87,11 +87,11 @@ protected:
 
 TEST_F(TutorialOverlay, ScriptsPlaceTheTargetTheFingerAndTheGuideText) {
     struct Case {
-        const char* script;
-        const char* target;
+        const char* script = nullptr;
+        const char* target = nullptr;
         engine::Vec2 centre;
         engine::Size size;
-        float fingerRotation;
+        float fingerRotation = 0.0f;
     };
     const Case cases[] = {
         {"rect(540, 300, 740, 420) finger(down) text_y(200)", "btn_rect", {640, 360}, {200, 120}, 90.0f},

@@ -64,7 +64,7 @@ protected:
 TEST_F(ButtonLinks, MapSizedButtonIsPressedAnywhereInsideItsRectangle) {
     struct Case {
         Vec2 p;
-        bool pressed;
+        bool pressed = false;
     };
     const Case cases[] = {
         {{256.0f, 320.0f}, true},  {{384.0f, 384.0f}, true},  {{320.0f, 350.0f}, true},

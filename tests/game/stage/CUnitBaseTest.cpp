@@ -45,8 +45,8 @@ TEST(CUnitBase, CircleContactRunsTheHookAndNothingWhenChecksAreOff) {
 TEST(CUnitBase, ExactAndWidenedRectanglesDifferAtTheEdge) {
     struct Case {
         Vec2 p;
-        bool exact;
-        bool widened;
+        bool exact = false;
+        bool widened = false;
     };
     // A button of 128 x 64 at (256, 320) and a player radius of 20.
     const Case cases[] = {

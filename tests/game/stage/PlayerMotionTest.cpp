@@ -43,7 +43,7 @@ TEST(PlayerMotion, TurningCircleLiesOnTheSideOfTheTarget) {
     struct Case {
         Vec2 direction;
         Vec2 toward;
-        enRotationOrientation orientation;
+        enRotationOrientation orientation{};
         Vec2 center;
     };
     const Case cases[] = {

@@ -103,9 +103,9 @@ TEST_F(StageObjects, ScaledPicturesAreDrawnWhereTheirUnitsStand) {
     CsbPlayer* urchin = picture();
     auto enemy = CMovingEnemy::createObject(record(OBJECT_TYPE_MOVING_ENEMY, {{900.0f, 100.0f}}), urchin);
     struct Case {
-        CsbPlayer* picture;
+        CsbPlayer* picture = nullptr;
         Vec2 where;
-        float scale;
+        float scale = 1.0f;
     };
     for (const Case& c : {Case{pad, {200.0f, 200.0f}, 0.6f}, Case{landing, {200.0f, 400.0f}, 0.6f},
                           Case{urchin, {900.0f, 100.0f}, 0.5f}}) {

@@ -12,7 +12,7 @@ using engine::Vec2;
 TEST(UnitGeometry, CircleHitsUpToTheSumOfRadiiAndNotBeyond) {
     struct Case {
         Vec2 p;
-        bool hit;
+        bool hit = false;
     };
     const Vec2 center(100.0f, 100.0f);
     const Case cases[] = {
@@ -33,7 +33,7 @@ TEST(UnitGeometry, CircleHitsUpToTheSumOfRadiiAndNotBeyond) {
 TEST(UnitGeometry, WidenedRectangleMeetsThePlayersCircleAtEdgesAndRoundedCorners) {
     struct Case {
         Vec2 p;
-        bool hit;
+        bool hit = false;
     };
     const Rect rect(0.0f, 0.0f, 100.0f, 50.0f);
     const Case cases[] = {

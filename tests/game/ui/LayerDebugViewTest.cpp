@@ -60,6 +60,7 @@ protected:
     std::vector<std::string> logged() {
         view->printRemainedLogDatas();
         std::vector<std::string> lines;
+        lines.reserve(10);
         for (int i = 0; i < 10; ++i) {
             lines.push_back(line(i));
         }
