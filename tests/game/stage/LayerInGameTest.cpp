@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,7 +123,7 @@ protected:
             application->OnFrame(dt);
         }
     }
-    static void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    static void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     // Puts a finger on the joystick's half of the window and drags it the given way.
     void steer(const Vec2& direction) {

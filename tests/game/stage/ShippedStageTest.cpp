@@ -196,7 +196,8 @@ TEST_P(ShippedStage, GoalCanBeReachedFromTheStart) {
         const engine::Vec2 centre((float(c) + 0.5f) * tile.width, (float(r) + 0.5f) * tile.height);
         return c >= 0 && r >= 0 && c < columns && r < rows && tilemap.getTileType(centre) != TILE_TYPE_DEADLY;
     };
-    std::vector<std::vector<std::pair<int, int>>> hops(size_t(columns * rows));
+    const auto cellIndex = [columns](int c, int r) { return size_t(r) * size_t(columns) + size_t(c); };
+    std::vector<std::vector<std::pair<int, int>>> hops(size_t(columns) * size_t(rows));
     std::pair<int, int> start{-1, -1};
     std::pair<int, int> goal{-1, -1};
     for (const auto& record : records()) {
@@ -209,22 +210,22 @@ TEST_P(ShippedStage, GoalCanBeReachedFromTheStart) {
         } else if ((record->type == OBJECT_TYPE_FIXED_PORTAL && record->resType == 0) ||
                    record->type == OBJECT_TYPE_JUMP_POINT) {
             ASSERT_EQ(record->points.size(), 2u);
-            hops[size_t(cell.second * columns + cell.first)].push_back(cellOf(record->points[1]));
+            hops[cellIndex(cell.first, cell.second)].push_back(cellOf(record->points[1]));
         }
     }
     ASSERT_TRUE(walkable(start.first, start.second));
-    std::vector<bool> seen(size_t(columns * rows), false);
+    std::vector<bool> seen(size_t(columns) * size_t(rows), false);
     std::deque<std::pair<int, int>> queue{start};
-    seen[size_t(start.second * columns + start.first)] = true;
+    seen[cellIndex(start.first, start.second)] = true;
     while (!queue.empty()) {
         const auto [c, r] = queue.front();
         queue.pop_front();
         std::vector<std::pair<int, int>> next = {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}};
-        const auto& carried = hops[size_t(r * columns + c)];
+        const auto& carried = hops[cellIndex(c, r)];
         next.insert(next.end(), carried.begin(), carried.end());
         for (const auto& [nc, nr] : next) {
-            if (walkable(nc, nr) && !seen[size_t(nr * columns + nc)]) {
-                seen[size_t(nr * columns + nc)] = true;
+            if (walkable(nc, nr) && !seen[cellIndex(nc, nr)]) {
+                seen[cellIndex(nc, nr)] = true;
                 queue.emplace_back(nc, nr);
             }
         }
